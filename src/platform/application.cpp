@@ -1,0 +1,61 @@
+#include "platform/application.h"
+
+#include <QLibraryInfo>
+#include <QPointer>
+#include <QTranslator>
+
+#include <csignal>
+
+#include "platform/dialogs.h"
+#include "platform/file_list.h"
+#include "platform/icons.h"
+#include "platform/text_coding.h"
+
+namespace tavu {
+namespace {
+
+int program_name_only = 1;
+
+QString StandardTextsFile(const QString& language_name) {
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + '/';
+    const QString prefix = "qtbase_";
+    for (const QString& file : ListFiles(folder, {".qm"})) {
+        if (!file.startsWith(prefix)) continue;
+        const QLocale locale(file.sliced(prefix.size()).chopped(3));
+        const QStringList names{locale.nativeLanguageName(), QLocale::languageToString(locale.language())};
+        if (names.contains(language_name, Qt::CaseInsensitive)) return folder + file;
+    }
+    return {};
+}
+
+}  // namespace
+
+Application::Application(int argc, char** argv) : QApplication(program_name_only, argv) {
+    for (int i = 1; i < argc; ++i) arguments_ << DecodeName(argv[i]);
+    // A file-size limit is a write error to be told to the user, not a reason to die.
+    std::signal(SIGXFSZ, SIG_IGN);
+    setApplicationName("Tavu");
+    setWindowIcon(Icon("tavu"));
+    setQuitOnLastWindowClosed(false);
+}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        ShowError(QString::fromUtf8(error.what()), applicationName());
+        return true;
+    }
+}
+
+void YieldToEventLoop() { QCoreApplication::processEvents(); }
+
+void UseStandardTexts(const QString& language_name) {
+    static QPointer<QTranslator> translator;
+    delete translator;
+    if (language_name == "English") return;
+    translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(StandardTextsFile(language_name))) QCoreApplication::installTranslator(translator);
+}
+
+}  // namespace tavu

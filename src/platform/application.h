@@ -1,0 +1,29 @@
+// What every program with a window starts with.
+#pragma once
+
+#include <QApplication>
+
+namespace tavu {
+
+class Application : public QApplication {
+public:
+    // A program ends when it says so, not when its last window closes.
+    Application(int argc, char** argv);
+
+    // Everything after the program's name, whole: Qt does not get to take its own options out.
+    const QStringList& Arguments() const { return arguments_; }
+
+    // The last stop of an exception that no command handled: the user is told and the program goes on.
+    bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    QStringList arguments_;
+};
+
+// Lets windows repaint and buttons work in the middle of a long job.
+void YieldToEventLoop();
+
+// Gives standard buttons and dialogs the language of that name ("Nederlands" or "Dutch"), else English.
+void UseStandardTexts(const QString& language_name);
+
+}  // namespace tavu

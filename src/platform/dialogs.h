@@ -1,0 +1,43 @@
+// Message boxes and the standard dialogs. All are modal and stand over the window that is in use.
+// Texts are shown as they are, never as markup.
+#pragma once
+
+#include <QList>
+#include <QStringList>
+
+class QWidget;
+
+namespace tavu {
+
+// Without a title a box carries the program's name.
+void ShowMessage(const QString& text, const QString& title = {});
+void ShowInformation(const QString& text, const QString& title);
+void ShowError(const QString& text, const QString& title);
+
+enum class Answer { Yes, No, Cancel };
+// Closing the box means No, or Cancel where that is offered.
+bool AskYesNo(const QString& text, const QString& title);
+Answer AskYesNoCancel(const QString& text, const QString& title);
+
+// The functions below return an empty text when the user cancels.
+QString InputBox(const QString& prompt, const QString& title, const QString& proposal = {});
+
+// The folder comes without a slash.
+QString BrowseForFolder(QWidget* owner, const QString& title);
+
+struct FileFilter {
+    QString name;          // as shown
+    QStringList patterns;  // "*.jpg"
+};
+
+// An empty folder leaves the choice to the dialog.
+QString ChooseFileToOpen(QWidget* owner, const QString& title, const QString& folder,
+                         const QList<FileFilter>& filters);
+// Does not ask about an existing file: the caller does, once it has added the extension.
+QString ChooseFileToSave(QWidget* owner, const QString& title, const QString& proposed_path,
+                         const FileFilter& filter);
+
+// The open dialog or else the active window; null when there is neither.
+QWidget* WindowInUse();
+
+}  // namespace tavu

@@ -1,0 +1,145 @@
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <QList>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include "platform/text_coding.h"
+
+namespace tavu {
+namespace {
+
+FileError::Cause CauseOf(int system_error) {
+    switch (system_error) {
+        case ENOENT:
+        case ENOTDIR: return FileError::Cause::NotFound;
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG: return FileError::Cause::DiskFull;
+        case EACCES:
+        case EPERM:
+        case EROFS: return FileError::Cause::Denied;
+        case ENODATA: return FileError::Cause::CutOff;
+        default: return FileError::Cause::Other;
+    }
+}
+
+qint64 Nanoseconds(const timespec& time) {
+    // Unsigned, because a file may carry any date.
+    return static_cast<qint64>(static_cast<quint64>(time.tv_sec) * 1'000'000'000 + time.tv_nsec);
+}
+
+FileStamp ToStamp(const struct stat& status) {
+    return {status.st_dev, status.st_ino, status.st_size, Nanoseconds(status.st_mtim),
+            Nanoseconds(status.st_ctim)};
+}
+
+// Returns an error number, or 0. Never waits, not even for a pipe that is named like a photo.
+int OpenRegularFile(const QString& path, Descriptor& descriptor) {
+    descriptor = Descriptor(open(EncodeName(path), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    struct stat status {};
+    if (!descriptor || fstat(descriptor.Number(), &status) != 0) return errno;
+    return S_ISREG(status.st_mode) ? 0 : EINVAL;
+}
+
+}  // namespace
+
+FileError::FileError(const QString& path, int system_error)
+    : std::runtime_error(path.toStdString() + ": " + std::strerror(system_error)),
+      cause_(CauseOf(system_error)) {}
+
+InputFile::InputFile(const QString& path) : path_(path) {
+    if (const int error = OpenRegularFile(path, descriptor_)) throw FileError(path, error);
+}
+
+FileStamp InputFile::Stamp() const {
+    struct stat status {};
+    if (fstat(descriptor_.Number(), &status) != 0) throw FileError(path_, errno);
+    return ToStamp(status);
+}
+
+qint64 InputFile::ReadAt(qint64 offset, char* buffer, qint64 length) const {
+    qint64 done = 0;
+    while (done < length) {
+        const ssize_t count = pread(descriptor_.Number(), buffer + done, length - done, offset + done);
+        if (count == 0) break;
+        if (count < 0 && errno != EINTR) throw FileError(path_, errno);
+        if (count > 0) done += count;
+    }
+    return done;
+}
+
+QByteArray InputFile::ReadAt(qint64 offset, qint64 length) const {
+    QByteArray bytes(length, Qt::Uninitialized);
+    bytes.truncate(ReadAt(offset, bytes.data(), length));
+    return bytes;
+}
+
+bool FileExists(const QString& path) {
+    Descriptor descriptor;
+    return OpenRegularFile(path, descriptor) == 0;
+}
+
+bool FolderExists(const QString& path) {
+    struct stat status {};
+    return stat(EncodeName(path), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+bool NameIsTaken(const QString& path) {
+    struct stat status {};
+    return lstat(EncodeName(path), &status) == 0;
+}
+
+bool IsLink(const QString& path) {
+    struct stat status {};
+    return lstat(EncodeName(path), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
+std::optional<FileStamp> StampOf(const QString& path) {
+    struct stat status {};
+    if (stat(EncodeName(path), &status) != 0) return std::nullopt;
+    return ToStamp(status);
+}
+
+qint64 FileSize(const QString& path) { return InputFile(path).Size(); }
+
+QByteArray ReadFile(const QString& path) {
+    const InputFile file(path);
+    return file.ReadAt(0, file.Size());
+}
+
+std::optional<QString> ReadFirstLine(const QString& path) {
+    constexpr qint64 kLongestLine = 16 * 1024;
+    try {
+        const QByteArray start = InputFile(path).ReadAt(0, kLongestLine);
+        if (start.isEmpty()) return std::nullopt;
+        const QByteArray line = start.split('\n').first();
+        return DecodeText(line.endsWith('\r') ? line.chopped(1) : line);
+    } catch (const FileError&) {
+        return std::nullopt;
+    }
+}
+
+bool KillFile(const QString& path) {
+    const QByteArray name = EncodeName(path);
+    struct stat status {};
+    if (lstat(name, &status) != 0) return errno == ENOENT;
+    return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 && unlink(name) == 0;
+}
+
+bool MakeFolder(const QString& path) { return mkdir(EncodeName(path), 0777) == 0 || FolderExists(path); }
+
+bool RemoveFolder(const QString& path) { return rmdir(EncodeName(path)) == 0 || errno == ENOENT; }
+
+bool MakeFolderTree(const QString& path) {
+    std::error_code ignored;
+    std::filesystem::create_directories(EncodeName(path).toStdString(), ignored);
+    return FolderExists(path);
+}
+
+}  // namespace tavu

@@ -1,0 +1,81 @@
+// Testing, reading and deleting files. Writing is in safe_file.h.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+#include <stdexcept>
+
+#include "platform/descriptor.h"
+
+namespace tavu {
+
+// A file could not be read or written.
+class FileError : public std::runtime_error {
+public:
+    enum class Cause { NotFound, DiskFull, Denied, CutOff, Other };
+
+    FileError(const QString& path, int system_error);
+    Cause GetCause() const { return cause_; }
+
+private:
+    Cause cause_;
+};
+
+// Tells whether a path still holds the very same bytes as before, without reading them.
+struct FileStamp {
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 size = 0;
+    qint64 modified_ns = 0;
+    qint64 changed_ns = 0;
+
+    bool operator==(const FileStamp&) const = default;
+};
+
+// A regular file, open for reading. Failures throw FileError.
+class InputFile {
+public:
+    explicit InputFile(const QString& path);
+
+    const QString& Path() const { return path_; }
+    int DescriptorNumber() const { return descriptor_.Number(); }
+    FileStamp Stamp() const;
+    qint64 Size() const { return Stamp().size; }
+
+    // Both give fewer bytes than asked only at the end of the file.
+    qint64 ReadAt(qint64 offset, char* buffer, qint64 length) const;
+    QByteArray ReadAt(qint64 offset, qint64 length) const;
+
+private:
+    QString path_;
+    Descriptor descriptor_;
+};
+
+// True for a file that can be opened for reading.
+bool FileExists(const QString& path);
+bool FolderExists(const QString& path);
+// True when anything has this name, also an unreadable file or a link that leads nowhere.
+bool NameIsTaken(const QString& path);
+bool IsLink(const QString& path);
+std::optional<FileStamp> StampOf(const QString& path);
+
+// These two throw FileError.
+qint64 FileSize(const QString& path);
+QByteArray ReadFile(const QString& path);
+// Without its line end; nothing for a file that is empty or cannot be read.
+std::optional<QString> ReadFirstLine(const QString& path);
+
+// These three tell whether the wanted state holds afterwards, and never throw.
+// A file without write permission is left alone; of a link only the link goes.
+bool KillFile(const QString& path);
+// One level only.
+bool MakeFolder(const QString& path);
+// Only an empty folder.
+bool RemoveFolder(const QString& path);
+
+// With every missing parent.
+bool MakeFolderTree(const QString& path);
+
+}  // namespace tavu

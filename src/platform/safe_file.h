@@ -1,0 +1,64 @@
+// The one way in which Tavu writes a file: beside the target, then a single rename. After a full disk, a
+// kill or a power cut the target is the old file or the new one. Failures throw FileError.
+#pragma once
+
+#include <sys/stat.h>
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+#include "platform/files.h"
+
+namespace tavu {
+
+// A replaced file always keeps its mode and, where the system allows, its owner.
+struct WriteOptions {
+    // A replaced file also keeps its access and modification times.
+    bool keep_times = false;
+    // Where the path is a link: replace the file that it leads to, or else the link itself.
+    bool follow_link = true;
+    // Wait for the disk also when no file is replaced. Bulk jobs whose sources stay switch this off.
+    bool flush_new_file = true;
+    bool executable = false;
+};
+
+class SafeFile {
+public:
+    explicit SafeFile(const QString& path, WriteOptions options = {});
+    SafeFile(const SafeFile&) = delete;
+    SafeFile& operator=(const SafeFile&) = delete;
+    // Without a commit nothing is left behind.
+    ~SafeFile();
+
+    void Write(QByteArrayView bytes);
+    // Exactly this range: a source that ends early is a failure.
+    void Write(const InputFile& source, qint64 offset, qint64 length);
+
+    void Commit();
+    // Gives the file this name in the target's folder, unless something has it. Of several processes that
+    // try one name, exactly one succeeds.
+    bool CommitIfAbsent(const QString& name);
+
+private:
+    void Finish(const std::optional<struct stat>& replaced);
+    void Check(bool succeeded) const;
+
+    QString path_;
+    WriteOptions options_;
+    QByteArray target_;
+    QByteArray folder_;
+    QByteArray sibling_;  // empty while the new file has no name
+    Descriptor file_;
+};
+
+void WriteFile(const QString& path, QByteArrayView bytes, WriteOptions options = {});
+void CopyFile(const QString& source, const QString& target, WriteOptions options = {});
+// For the small hand-over files: the line and CR LF.
+void WriteLine(const QString& path, const QString& line);
+
+// Copies into the folder under the source's own name or the first free one, and returns that name.
+QString CopyUnderFreeName(const QString& source, const QString& folder);
+
+}  // namespace tavu

@@ -1,0 +1,34 @@
+// Small helpers that every window uses.
+#pragma once
+
+#include <QLabel>
+#include <QWidget>
+
+#include <utility>
+
+namespace tavu {
+
+// A new control that carries its fixed name: Named<QPushButton>("Command1", caption, parent).
+template <class Control, class... Arguments>
+Control* Named(const char* name, Arguments&&... arguments) {
+    auto* control = new Control(std::forward<Arguments>(arguments)...);
+    control->setObjectName(QLatin1String(name));
+    if constexpr (std::is_base_of_v<QLabel, Control>) control->setTextFormat(Qt::PlainText);
+    return control;
+}
+
+// For buttons, menus and tabs, where "&" would mark a shortcut key.
+inline QString WithoutMnemonic(QString caption) { return caption.replace('&', "&&"); }
+
+// A label for a path or a name: it gives up its middle before it makes the window wider.
+class ElidedLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    QSize sizeHint() const override { return minimumSizeHint(); }
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+}  // namespace tavu
