@@ -1,9 +1,12 @@
 #include "platform/registry.h"
 
 #include <algorithm>
+#include <functional>
 
+#include "platform/desktop_mirror.h"
 #include "platform/dialogs.h"
 #include "platform/safe_file.h"
+#include "platform/shell_classes.h"
 #include "platform/special_folders.h"
 
 namespace tavu {
@@ -22,6 +25,7 @@ constexpr Root kRoots[] = {{"HKEY_CLASSES_ROOT", "HKCR"},      {"HKEY_CURRENT_US
 
 // The registry as the open batch has it.
 std::optional<RegistryTree> batch_tree;
+QStringList announced_extensions;
 
 QString RegistryFile() { return ConfigFolder() + "registry"; }
 
@@ -53,6 +57,15 @@ const Root* SplitRegistryPath(const QString& key) {
 int DeletionStatus(RegistryBatch& batch, bool found) {
     if (!found) return kRegistryNotFound;
     return batch.Commit() ? kRegistryDeleted : kRegistryNotWritten;
+}
+
+bool Succeeds(const std::function<void()>& write) {
+    try {
+        write();
+        return true;
+    } catch (const FileError&) {
+        return false;
+    }
 }
 
 }  // namespace
@@ -105,17 +118,20 @@ RegistryBatch::~RegistryBatch() { Commit(); }
 
 RegistryTree& RegistryBatch::Tree() { return batch_tree.value(); }
 
+void RegistryBatch::AnnounceFileType(const QString& extension) { announced_extensions << extension; }
+
 bool RegistryBatch::Commit() {
     if (!before_) return true;
     const RegistryTree before = *std::exchange(before_, std::nullopt);
     const RegistryTree after = *std::exchange(batch_tree, std::nullopt);
-    if (after == before) return true;
-    try {
-        WriteFile(RegistryFile(), after.Serialize());
-        return true;
-    } catch (const FileError&) {
-        return false;
-    }
+    const QStringList announced = std::exchange(announced_extensions, {});
+
+    // The desktop first: after a kill in between, the registry still lacks the change and it is made again.
+    const bool desktop_is_current =
+        announced.isEmpty() && after.Branch(kClassesRoot) == before.Branch(kClassesRoot);
+    const bool mirrored = desktop_is_current || Succeeds([&] { MirrorToDesktop(after, announced); });
+    const bool stored = after == before || Succeeds([&] { WriteFile(RegistryFile(), after.Serialize()); });
+    return mirrored && stored;
 }
 
 }  // namespace tavu

@@ -42,7 +42,9 @@ public:
     ~RegistryBatch();
 
     RegistryTree& Tree();
-    // Ends the batch early, to learn whether it was stored.
+    // Has the desktop's default program for this extension follow its file type when the batch ends.
+    void AnnounceFileType(const QString& extension);
+    // Ends the batch early, to learn whether it was stored and its file types and verbs reached the desktop.
     bool Commit();
 
 private:

@@ -61,6 +61,12 @@ QStringList RegistryTree::SubKeys(const QString& key) const {
     return names;
 }
 
+RegistryTree RegistryTree::Branch(const QString& key) const {
+    RegistryTree branch = *this;
+    std::erase_if(branch.keys_, [&](const auto& entry) { return !IsBelow(entry.first, key); });
+    return branch;
+}
+
 std::optional<QString> RegistryTree::Value(const QString& key, const QString& name) const {
     const auto found = keys_.find(key);
     if (found == keys_.end() || !found->second.contains(name)) return std::nullopt;

@@ -16,6 +16,8 @@ public:
 
     bool HasKey(const QString& key) const;
     QStringList SubKeys(const QString& key) const;
+    // Only what lies below the key.
+    RegistryTree Branch(const QString& key) const;
     // The empty name is the key's default value.
     std::optional<QString> Value(const QString& key, const QString& name = {}) const;
 

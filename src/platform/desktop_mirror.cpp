@@ -1,0 +1,154 @@
+#include "platform/desktop_mirror.h"
+
+#include <QCryptographicHash>
+
+#include <map>
+
+#include "platform/desktop_entry.h"
+#include "platform/file_list.h"
+#include "platform/files.h"
+#include "platform/mime_apps.h"
+#include "platform/paths.h"
+#include "platform/process.h"
+#include "platform/shell_classes.h"
+#include "platform/special_folders.h"
+
+namespace tavu {
+namespace {
+
+struct MimeType {
+    QString name;
+    QString extension;  // ".jpeg" is the same type as ".jpg" to the desktop, and goes where that goes
+};
+
+const MimeType kCollectionType{"application/x-tavu", ".tavu"};
+const MimeType kMimeTypes[] = {
+    {"image/jpeg", ".jpg"}, {"image/bmp", ".bmp"}, {"image/gif", ".gif"}, kCollectionType};
+
+// The hidden entries that the registry asks for. Verbs that do the same share one, and so show once.
+class VerbEntries {
+public:
+    explicit VerbEntries(const RegistryTree& registry) : registry_(registry) {}
+
+    // Returns the entry's name; empty when the class has no such verb.
+    QString Add(const QString& class_name, const QString& verb) {
+        const ShellCommand command =
+            ShellCommand::FromText(registry_.Value(CommandKey(class_name, verb)).value_or(QString()));
+        if (command.program.isEmpty()) return {};
+        const QString name = NameFor(command);
+        Entry& entry = entries_[name];
+        if (entry.caption.isEmpty() || IsAddedVerb(verb)) {
+            entry.caption = registry_.Value(VerbKey(class_name, verb)).value_or("Tavu");
+            entry.command = command;
+        }
+        if (!IsAddedVerb(verb)) entry.icon = IconFileOf(registry_.Value(IconKey(class_name)).value_or(""));
+        return name;
+    }
+
+    // The open verb comes first.
+    QStringList AddAll(const QString& class_name) {
+        QStringList names{Add(class_name, kOpenVerb)};
+        for (const QString& verb : registry_.SubKeys(VerbsKey(class_name))) names << Add(class_name, verb);
+        names.removeAll(QString());
+        names.removeDuplicates();
+        return names;
+    }
+
+    void Write() const {
+        const QString folder = DataHome() + "applications/";
+        for (const auto& [name, entry] : entries_) {
+            const QString program_icon = GetFolderOfPath(entry.command.program) + kIconFiles.first();
+            KeyFile file = NewDesktopEntry(entry.caption, entry.command,
+                                           entry.icon.isEmpty() ? program_icon : entry.icon);
+            file.SetValue(kEntryGroup, "NoDisplay", "true");
+            UpdateFile(folder + name, file.Bytes());
+        }
+        for (const QString& name : ListFiles(folder, {kEntryExtension})) {
+            if (name.startsWith(kVerbEntryPrefix) && !entries_.contains(name)) UpdateFile(folder + name, {});
+        }
+    }
+
+private:
+    struct Entry {
+        QString caption;
+        ShellCommand command;
+        QString icon;
+    };
+
+    // The same in every language and installation folder, and never made of text that a user typed.
+    static QString NameFor(ShellCommand command) {
+        command.program = GetFileName(command.program);
+        const QByteArray hash = QCryptographicHash::hash(command.Text().toUtf8(), QCryptographicHash::Sha256);
+        return kVerbEntryPrefix + hash.toHex().first(12) + kEntryExtension;
+    }
+
+    const RegistryTree& registry_;
+    std::map<QString, Entry> entries_;
+};
+
+// The entry that shows a picture in Tavu, whether or not a type is taken over.
+QString AddPictureOpener(const RegistryTree& registry, VerbEntries& entries) {
+    for (const QString& name : registry.SubKeys(kClassesRoot)) {
+        if (name.startsWith('.')) continue;
+        if (const QString entry = entries.Add(name, kOpenVerb); !entry.isEmpty()) return entry;
+    }
+    return {};
+}
+
+QByteArray MimePackage(const MimeType& type, const QString& description) {
+    return QStringLiteral(R"(<?xml version="1.0" encoding="UTF-8"?>
+<mime-info xmlns="http://www.freedesktop.org/standards/shared-mime-info">
+  <mime-type type="%1">
+    <comment>%2</comment>
+    <glob pattern="*%3"/>
+  </mime-type>
+</mime-info>
+)")
+        .arg(type.name, description.simplified().toHtmlEscaped(), type.extension)
+        .toUtf8();
+}
+
+void DefineMimeType(const RegistryTree& registry, const MimeType& type) {
+    const QString file_name = QString(type.name).replace('/', '-');
+    const QString icon = IconFileOf(registry.Value(IconKey(type.extension)).value_or(QString()));
+    UpdateFile(DataHome() + "icons/hicolor/scalable/mimetypes/" + file_name + ".svg",
+               FileExists(icon) ? ReadFile(icon) : QByteArray());
+
+    const QString description = FileTypeOf(registry, type.extension);
+    const QString database = DataHome() + "mime";
+    if (UpdateFile(database + "/packages/" + file_name + ".xml",
+                   description.isEmpty() ? QByteArray() : MimePackage(type, description))) {
+        // Left to itself the tool waits for the disk after each of a dozen files, all of them caches.
+        RunProgram("env", {"PKGSYSTEM_ENABLE_FSYNC=0", "update-mime-database", database});
+    }
+}
+
+}  // namespace
+
+void MirrorToDesktop(const RegistryTree& registry, const QStringList& announced_extensions) {
+    VerbEntries entries(registry);
+    const QString picture_opener = AddPictureOpener(registry, entries);
+    std::map<QString, QStringList> offers;
+    for (const MimeType& type : kMimeTypes) {
+        offers[type.name] = entries.AddAll(VerbClassOf(registry, type.extension));
+    }
+    entries.Write();
+    DefineMimeType(registry, kCollectionType);
+
+    for (const MimeType& type : kMimeTypes) {
+        const QString opener = entries.Add(VerbClassOf(registry, type.extension), kOpenVerb);
+        const bool announced = announced_extensions.contains(type.extension, Qt::CaseInsensitive);
+        if (announced && opener.isEmpty()) GiveUpDefault(type.name, FileTypeOf(registry, type.extension));
+        OfferEntries(type.name, offers[type.name], opener.isEmpty() ? picture_opener : opener);
+        if (announced && !opener.isEmpty()) MakeDefault(type.name, opener);
+    }
+}
+
+QString DesktopProgramFor(const QString& extension) {
+    for (const MimeType& type : kMimeTypes) {
+        if (type.extension == extension.toLower()) return OtherProgramsFor(type.name).value(0);
+    }
+    return {};
+}
+
+}  // namespace tavu

@@ -1,0 +1,123 @@
+#include "platform/mime_apps.h"
+
+#include <functional>
+
+#include "platform/desktop_entry.h"
+#include "platform/file_list.h"
+#include "platform/process.h"
+#include "platform/special_folders.h"
+
+namespace tavu {
+namespace {
+
+const QString kDefaults = QStringLiteral("Default Applications");
+const QString kOffers = QStringLiteral("Added Associations");
+
+QString MainList() { return ConfigHome() + "mimeapps.list"; }
+
+// Remembers the names of other programs that Tavu put into the main list, to take them out again.
+QString LeadersFile() { return ConfigFolder() + "leading-programs"; }
+
+// A list for one desktop, such as "gnome-mimeapps.list", overrules the main one.
+QStringList AllLists() {
+    QStringList paths{MainList()};
+    for (const QString& name : ListFiles(ConfigHome(), {".list"})) {
+        if (name.endsWith("-mimeapps.list")) paths << ConfigHome() + name;
+    }
+    return paths;
+}
+
+bool IsOurs(const QString& entry) { return entry.startsWith(kVerbEntryPrefix); }
+
+QStringList Others(QStringList entries) {
+    entries.removeIf(IsOurs);
+    return entries;
+}
+
+QStringList ReadEntries(const QString& path, const QString& group, const QString& mime_type) {
+    return KeyFile::Read(path).List(group, mime_type);
+}
+
+void WriteEntries(const QString& path, const QString& group, const QString& mime_type,
+                  const QStringList& entries) {
+    KeyFile file = KeyFile::Read(path);
+    if (file.List(group, mime_type) == entries) return;
+    file.SetList(group, mime_type, entries);
+    UpdateFile(path, file.Bytes());
+}
+
+void RemoveDefaults(const QString& mime_type, const std::function<bool(const QString&)>& goes) {
+    for (const QString& path : AllLists()) {
+        QStringList defaults = ReadEntries(path, kDefaults, mime_type);
+        defaults.removeIf(goes);
+        WriteEntries(path, kDefaults, mime_type, defaults);
+    }
+}
+
+// Without an explicit default the first program on offer is the default, so the one that is the default now
+// has to stand ahead of Tavu's entries.
+QStringList WithLeader(const QString& mime_type, QStringList others, const QString& opener) {
+    const QString leader = OtherProgramsFor(mime_type).value(0);
+    if (leader.isEmpty()) return opener.isEmpty() ? others : others << opener;
+    if (others.contains(leader) || ReadEntries(MainList(), kDefaults, mime_type).contains(leader))
+        return others;
+    WriteEntries(LeadersFile(), kOffers, mime_type, ReadEntries(LeadersFile(), kOffers, mime_type) << leader);
+    return others << leader;
+}
+
+QStringList WithoutLeaders(const QString& mime_type, QStringList others) {
+    for (const QString& leader : ReadEntries(LeadersFile(), kOffers, mime_type)) others.removeAll(leader);
+    WriteEntries(LeadersFile(), kOffers, mime_type, {});
+    return others;
+}
+
+}  // namespace
+
+QStringList OtherProgramsFor(const QString& mime_type) {
+    auto answer = RunProgram("gio", {"mime", mime_type});
+    if (!answer) answer = RunProgram("xdg-mime", {"query", "default", mime_type});
+    // The wording around the names follows the user's language.
+    QStringList programs;
+    for (const QString& line : answer.value_or(QString()).split('\n')) {
+        if (line.endsWith(kEntryExtension)) programs << line.section(": ", -1).trimmed();
+    }
+    programs.removeDuplicates();
+    return Others(programs);
+}
+
+void OfferEntries(const QString& mime_type, const QStringList& entries, const QString& opener) {
+    const QStringList before = ReadEntries(MainList(), kOffers, mime_type);
+    QStringList after = Others(before);
+    if (entries.isEmpty()) {
+        after = WithoutLeaders(mime_type, after);
+    } else if (before == after + entries) {
+        return;
+    } else if (entries.first() == ReadEntries(MainList(), kDefaults, mime_type).value(0)) {
+        after += entries;
+    } else {
+        after = WithLeader(mime_type, after, opener) + entries;
+    }
+    after.removeDuplicates();
+    WriteEntries(MainList(), kOffers, mime_type, after);
+    RemoveDefaults(mime_type, [&](const QString& entry) { return IsOurs(entry) && !after.contains(entry); });
+}
+
+void MakeDefault(const QString& mime_type, const QString& entry) {
+    for (const QString& path : AllLists()) {
+        const QStringList defaults = ReadEntries(path, kDefaults, mime_type);
+        if (path != MainList() && defaults.isEmpty()) continue;
+        WriteEntries(path, kDefaults, mime_type, QStringList{entry} + Others(defaults));
+    }
+}
+
+void GiveUpDefault(const QString& mime_type, const QString& former_program) {
+    const QStringList defaults = ReadEntries(MainList(), kDefaults, mime_type);
+    RemoveDefaults(mime_type, IsOurs);
+    if (defaults.isEmpty() || !Others(defaults).isEmpty()) return;
+    // A file manager that sets a default drops the rest of the line, and with it the former program.
+    if (OtherProgramsFor(mime_type).indexOf(former_program) > 0) {
+        WriteEntries(MainList(), kDefaults, mime_type, {former_program});
+    }
+}
+
+}  // namespace tavu

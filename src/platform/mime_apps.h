@@ -1,0 +1,25 @@
+// The user's mimeapps.list: which programs a file manager offers for a MIME type, and which one a
+// double-click starts. Programs are named by their desktop entry. Tavu only ever adds its names to a line and
+// takes them out again, so what other programs wrote stays as it was. Failures throw FileError.
+#pragma once
+
+#include <QStringList>
+
+namespace tavu {
+
+// What the names of Tavu's hidden entries begin with.
+inline const QString kVerbEntryPrefix = QStringLiteral("tavu-verb-");
+
+// The programs that open this type, less Tavu; the one that the desktop prefers comes first.
+QStringList OtherProgramsFor(const QString& mime_type);
+
+// Makes these entries Tavu's share of the Open With list, without changing what a double-click starts. Where
+// no other program opens the type the desktop is bound to take one of them: then `opener` goes first.
+void OfferEntries(const QString& mime_type, const QStringList& entries, const QString& opener);
+
+// The default that was there stays in the line behind it.
+void MakeDefault(const QString& mime_type, const QString& entry);
+// Ends MakeDefault. A program that the user has chosen since then stays the default.
+void GiveUpDefault(const QString& mime_type, const QString& former_program);
+
+}  // namespace tavu

@@ -1,0 +1,84 @@
+#include "platform/shell_command.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace tavu {
+namespace {
+
+const QString kClickedFile = QStringLiteral(" \"%1\"");
+
+// GLib hides an entry whose program has a "%" in its path, but takes that path as an argument.
+const QString kPercentDetour = QStringLiteral("nice -n 0 ");
+
+bool IsSwitch(const QString& word) {
+    const auto plain = [](QChar c) { return c.unicode() < 128 && c.isLetterOrNumber(); };
+    return (word.startsWith('/') || word.startsWith('-')) && std::all_of(word.begin() + 1, word.end(), plain);
+}
+
+QString Quoted(const QString& word, QStringView escaped_characters) {
+    QString quoted = "\"";
+    for (const QChar c : word) {
+        if (escaped_characters.contains(c)) quoted += '\\';
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
+QString Joined(const QStringList& words, QStringView escaped_characters) {
+    QStringList parts;
+    for (const QString& word : words) parts << (IsSwitch(word) ? word : Quoted(word, escaped_characters));
+    return parts.join(' ');
+}
+
+ShellCommand FromWords(const QStringList& words, bool takes_file) {
+    return {words.value(0), words.mid(1), takes_file};
+}
+
+}  // namespace
+
+ShellCommand ShellCommand::FromText(const QString& text) {
+    const bool takes_file = text.endsWith(kClickedFile);
+    return FromWords(SplitArguments(takes_file ? text.chopped(kClickedFile.size()) : text), takes_file);
+}
+
+QString ShellCommand::Text() const {
+    return JoinArguments(QStringList{program} + arguments) + (takes_file ? kClickedFile : QString());
+}
+
+ShellCommand ShellCommand::FromExecLine(const QString& line) {
+    QString rest = line.startsWith(kPercentDetour) ? line.sliced(kPercentDetour.size()) : line;
+    const bool takes_file = rest.endsWith(" %f");
+    if (takes_file) rest.chop(3);
+    return FromWords(SplitArguments(rest.replace("%%", "%")), takes_file);
+}
+
+QString ShellCommand::ExecLine() const {
+    const QString words = Joined(QStringList{program} + arguments, u"\"\\$`").replace('%', "%%");
+    return (program.contains('%') ? kPercentDetour : QString()) + words + (takes_file ? " %f" : "");
+}
+
+QStringList SplitArguments(const QString& text) {
+    QStringList words;
+    std::optional<QString> word;
+    bool quoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == ' ' && !quoted) {
+            if (word) words << *std::exchange(word, std::nullopt);
+            continue;
+        }
+        if (!word) word.emplace();
+        if (text[i] == '"') {
+            quoted = !quoted;
+        } else {
+            if (quoted && text[i] == '\\' && i + 1 < text.size()) ++i;
+            *word += text[i];
+        }
+    }
+    if (word) words << *word;
+    return words;
+}
+
+QString JoinArguments(const QStringList& arguments) { return Joined(arguments, u"\"\\%"); }
+
+}  // namespace tavu
