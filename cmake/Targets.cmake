@@ -1,5 +1,6 @@
 # The three kinds of target: a folder's library, a program, a folder's tests.
 
+set(TAVU_DEFAULTS_DIR ${PROJECT_BINARY_DIR}/defaults)
 set(TAVU_APP_DIR ${PROJECT_BINARY_DIR}/app)
 set(TAVU_DELIVERY_DIR ${PROJECT_BINARY_DIR}/delivery)
 
@@ -26,6 +27,9 @@ function(tavu_program name main folder)
     add_executable(${name} ${main})
     target_link_libraries(${name} PRIVATE tavu::${library})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${folder})
+    if(folder STREQUAL TAVU_APP_DIR)
+        add_dependencies(app ${name})
+    endif()
 endfunction()
 
 # tavu_tests(<libraries under test>...)

@@ -1,0 +1,88 @@
+#include "support/figures.h"
+
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+// After <cstdio>, which it needs.
+#include <jpeglib.h>
+
+#include "platform/files.h"
+#include "platform/numbers.h"
+
+namespace tavu {
+namespace {
+
+bool all_within_bounds = true;
+
+void Print(const QString& what, double figure, const char* relation, double bound, const QString& unit,
+           bool met) {
+    std::printf("  %-58s %8.2f %-3s %-8s %5g %-3s %s\n", qUtf8Printable(what), figure, qUtf8Printable(unit),
+                relation, bound, qUtf8Printable(unit), met ? "ok" : "MISSED");
+    std::fflush(stdout);
+    all_within_bounds = all_within_bounds && met;
+}
+
+// With the library's defaults, into a new picture of three bytes a pixel.
+void Decode(const QByteArray& jpeg) {
+    jpeg_decompress_struct decoder{};
+    jpeg_error_mgr errors{};
+    decoder.err = jpeg_std_error(&errors);
+    jpeg_create_decompress(&decoder);
+    jpeg_mem_src(&decoder, reinterpret_cast<const uchar*>(jpeg.constData()), jpeg.size());
+    jpeg_read_header(&decoder, TRUE);
+    jpeg_start_decompress(&decoder);
+    const size_t stride = size_t{decoder.output_width} * decoder.output_components;
+    const auto pixels = std::make_unique_for_overwrite<uchar[]>(stride * decoder.output_height);
+    while (decoder.output_scanline < decoder.output_height) {
+        uchar* row = &pixels[stride * decoder.output_scanline];
+        jpeg_read_scanlines(&decoder, &row, 1);
+    }
+    jpeg_finish_decompress(&decoder);
+    jpeg_destroy_decompress(&decoder);
+}
+
+}  // namespace
+
+double Seconds(const std::function<void()>& work) {
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return static_cast<double>(timer.nsecsElapsed()) / 1e9;
+}
+
+double Median(std::vector<double> samples) {
+    std::ranges::sort(samples);
+    return samples.at(samples.size() / 2);
+}
+
+double MeasureF(const QString& jpeg_path) {
+    std::vector<double> samples(9);
+    std::ranges::generate(samples, [&] { return Seconds([&] { Decode(ReadFile(jpeg_path)); }); });
+    const double f = Median(samples);
+    std::printf("  F = %.0f ms for a photo of %.1f MB\n", f * 1000,
+                static_cast<double>(FileSize(jpeg_path)) / 1e6);
+    return f;
+}
+
+double PeakMegabytes(qint64 process_id) {
+    const QString process = process_id != 0 ? QString::number(process_id) : "self";
+    const QString status = InputFile("/proc/" + process + "/status").ReadAt(0, 8192);
+    return Val(status.section("VmHWM:", 1)) * 1024 / 1e6;
+}
+
+void PrintHeading(const QString& text) { std::printf("%s\n", qUtf8Printable(text)); }
+
+void PrintAtMost(const QString& what, double figure, double bound, const QString& unit) {
+    Print(what, figure, "at most", bound, unit, figure <= bound);
+}
+
+void PrintAtLeast(const QString& what, double figure, double bound, const QString& unit) {
+    Print(what, figure, "at least", bound, unit, figure >= bound);
+}
+
+bool AllWithinBounds() { return all_within_bounds; }
+
+}  // namespace tavu

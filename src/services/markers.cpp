@@ -1,0 +1,42 @@
+#include "services/markers.h"
+
+#include <map>
+
+#include "platform/paths.h"
+#include "platform/safe_file.h"
+#include "platform/special_folders.h"
+
+namespace tavu {
+namespace {
+
+const std::map<MailFolderHolder, QString> kHolderWords{{MailFolderHolder::Selection, "SELECTIE"},
+                                                       {MailFolderHolder::Collecting, "BEZIG"},
+                                                       {MailFolderHolder::HandedOver, "MAIL"}};
+
+QString FirstStartMarker() { return WithSlash(GetSystemPath("SYSTEM")) + "ptavs.log"; }
+
+QString MailMarker(const Installation& installation) { return installation.TempFolder + "Mail.dat"; }
+
+}  // namespace
+
+bool ReadFirstStartMarker() { return !ReadFirstLine(FirstStartMarker()); }
+
+void WriteFirstStartMarker() { WriteLine(FirstStartMarker(), "ptavs"); }
+
+void DeleteFirstStartMarker() { KillFile(FirstStartMarker()); }
+
+MailFolderHolder ReadMailMarker(const Installation& installation) {
+    const auto first_line = ReadFirstLine(MailMarker(installation));
+    for (const auto& [holder, word] : kHolderWords) {
+        if (first_line == word) return holder;
+    }
+    return FileExists(MailMarker(installation)) ? MailFolderHolder::Unknown : MailFolderHolder::Nobody;
+}
+
+void WriteMailMarker(const Installation& installation, MailFolderHolder holder) {
+    WriteLine(MailMarker(installation), kHolderWords.at(holder));
+}
+
+void DeleteMailMarker(const Installation& installation) { KillFile(MailMarker(installation)); }
+
+}  // namespace tavu

@@ -1,0 +1,55 @@
+#include "services/messages.h"
+
+#include "services/language.h"
+
+namespace tavu {
+
+Answer AskOverwrite(const QString& file) {
+    return AskYesNoCancel(
+        Tr(Text::TheFile) + ' ' + file + ' ' + Tr(Text::AlreadyExists) + '\n' + Tr(Text::FileExistsQuestion),
+        Tr(Text::FileExistsTitle));
+}
+
+Answer RepeatedQuestion::Ask(const std::function<Answer()>& question) {
+    if (for_all_) return *for_all_;
+    const Answer answer = question();
+    if (answer != Answer::Cancel && !std::exchange(offered_, true) &&
+        AskYesNo(Tr(Text::ApplyToAllQuestion), Tr(Text::ApplyToAllTitle))) {
+        for_all_ = answer;
+    }
+    return answer;
+}
+
+Answer RepeatedQuestion::AskOverwrite(const QString& file) {
+    return Ask([&] { return tavu::AskOverwrite(file); });
+}
+
+void ReportFiles(Text heading, const QStringList& files, Text title) {
+    constexpr qsizetype kMostShown = 15;
+    if (files.isEmpty()) return;
+    QStringList lines = files.mid(0, kMostShown);
+    if (files.size() > kMostShown) lines << Tr(Text::AndMoreFiles).arg(files.size() - kMostShown);
+    ShowError(Tr(heading) + ":\n" + lines.join('\n'), Tr(title));
+}
+
+void ShowFileNotSaved(const QString& path) {
+    ShowError(Tr(Text::TheFile) + ": " + path + ' ' + Tr(Text::FileNotSaved), Tr(Text::ErrorTitle));
+}
+
+void ShowPictureNotSaved() { ShowError(Tr(Text::PictureNotSaved), Tr(Text::PictureNotSavedTitle)); }
+
+void ShowEmptyField(Text label) {
+    ShowError(Tr(Text::TheField) + ": \"" + Tr(label) + "\" " + Tr(Text::MustBeFilledIn),
+              Tr(Text::EmptyFieldTitle));
+}
+
+bool IsValidFileName(const QString& name, const QString& message) {
+    const QStringList forbidden{"\\", "/", ":", "*", "?", "<", ">", "|"};
+    if (std::ranges::none_of(forbidden, [&](const QString& character) { return name.contains(character); })) {
+        return true;
+    }
+    ShowError(message + '\n' + forbidden.join(' '), Tr(Text::InvalidFileNameTitle));
+    return false;
+}
+
+}  // namespace tavu

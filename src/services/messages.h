@@ -1,0 +1,37 @@
+// The questions and messages that more than one window needs.
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "platform/dialogs.h"
+#include "services/text.h"
+
+namespace tavu {
+
+// "The file ... already exists", with the name or path as it is to be shown.
+Answer AskOverwrite(const QString& file);
+
+// A question that may come up for every file of a run. After its first answer the user is asked, once,
+// whether that answer applies to all files.
+class RepeatedQuestion {
+public:
+    Answer Ask(const std::function<Answer()>& question);
+    Answer AskOverwrite(const QString& file);
+
+private:
+    bool offered_ = false;
+    std::optional<Answer> for_all_;
+};
+
+// One message for all the files that a job failed on; none when there are none.
+void ReportFiles(Text heading, const QStringList& files, Text title = Text::ErrorTitle);
+void ShowFileNotSaved(const QString& path);
+void ShowPictureNotSaved();
+// The field is named by the text of its label.
+void ShowEmptyField(Text label);
+
+// Tells the user, under this message, when the name holds a character that a file name must not.
+bool IsValidFileName(const QString& name, const QString& message);
+
+}  // namespace tavu

@@ -1,0 +1,91 @@
+#include <QLocale>
+#include <QPushButton>
+
+#include "platform/dialogs.h"
+#include "services/file_sizes.h"
+#include "services/language.h"
+#include "services/messages.h"
+#include "services/progress_bar.h"
+#include "services/progress_window.h"
+#include "support/scripted_user.h"
+#include "support/test_installation.h"
+#include "support/testing.h"
+
+namespace tavu {
+namespace {
+
+TEST(FileSizes, NeverEndInABareSeparator) {
+    const std::pair<qint64, QString> cases[] = {{1000, "1000 bytes"},  {1001, "1 Kb"},
+                                                {12'345, "12.35 Kb"},  {1'000'000, "1000 Kb"},
+                                                {1'500'000, "1.5 Mb"}, {2'000'000, "2 Mb"}};
+    for (const auto& [bytes, text] : cases) EXPECT_EQ(FormatByteCount(bytes), text);
+    QLocale::setDefault(QLocale(QLocale::Dutch));
+    EXPECT_EQ(FormatFileSizeKb(1500), "1,5 Mb");
+    QLocale::setDefault(QLocale::c());
+}
+
+TEST(ProgressBar, ClampsAndKeepsItsTextReadable) {
+    ProgressBar bar;
+    bar.resize(200, 20);
+    ProgressState state{.ProgressValue = 54, .ProgressMaximum = 100, .ProgressCaption = "Busy"};
+    ShowProgress(state, bar);
+    EXPECT_EQ(state.Label(), "Busy 54 %");
+    EXPECT_NE(state.ProgressTextColour, Qt::white);
+    const QImage drawn = bar.grab().toImage();
+    EXPECT_EQ(drawn.pixelColor(20, 10), state.ProgressBarColour);
+    EXPECT_NE(drawn.pixelColor(180, 10), state.ProgressBarColour);
+
+    state = {.ProgressValue = 5, .ProgressMaximum = 4};
+    ShowProgress(state, bar);
+    EXPECT_EQ(state.Label(), "100 %");
+    EXPECT_EQ(state.ProgressTextColour, Qt::white);
+    EXPECT_EQ(ProgressState().Label(), "0 %");
+}
+
+TEST(ProgressWindow, CancelAsksAndClosingDoesNot) {
+    MakeInstallation();
+    ScriptedUser user;
+    user.Answers(Tr(Text::StopCopyingQuestion), Answer::No)
+        .Answers(Tr(Text::StopCopyingQuestion), Answer::Yes);
+    RunWithProgress(nullptr, "", "", [](Progress& progress) {
+        auto& cancel = Find<QPushButton>(*WindowInUse(), "Command1");
+        cancel.click();
+        EXPECT_FALSE(progress.ShouldStop(Text::StopCopyingQuestion));
+        EXPECT_FALSE(progress.ShouldStop(Text::StopCopyingQuestion));
+        cancel.click();
+        EXPECT_TRUE(progress.ShouldStop(Text::StopCopyingQuestion));
+    });
+    const auto closed_job = [](Progress& progress) {
+        WindowInUse()->close();
+        if (progress.ShouldStop(Text::StopCopyingQuestion)) throw std::range_error("stopped");
+    };
+    EXPECT_THROW(RunWithProgress(nullptr, "", "", closed_job), std::range_error);
+}
+
+TEST(Messages, ApplyToAllIsOfferedOnce) {
+    MakeInstallation();
+    const QString to_all = Tr(Text::ApplyToAllQuestion);
+    ScriptedUser user;
+    user.Answers("a.jpg", Answer::No).Answers(to_all, Answer::Yes);
+    user.Answers("c.jpg", Answer::Yes).Answers(to_all, Answer::No).Answers("d.jpg", Answer::Cancel);
+
+    RepeatedQuestion first_run;
+    EXPECT_EQ(first_run.AskOverwrite("a.jpg"), Answer::No);
+    EXPECT_EQ(first_run.AskOverwrite("b.jpg"), Answer::No);
+    RepeatedQuestion second_run;
+    EXPECT_EQ(second_run.AskOverwrite("c.jpg"), Answer::Yes);
+    EXPECT_EQ(second_run.AskOverwrite("d.jpg"), Answer::Cancel);
+}
+
+TEST(Messages, ForbiddenNamesAndLongListsOfFiles) {
+    MakeInstallation();
+    ScriptedUser user;
+    user.Reads("Wrong\n\\ / : * ? < > |").Reads("and 85 more");
+    EXPECT_TRUE(IsValidFileName("-small \"é\"", "Wrong"));
+    EXPECT_FALSE(IsValidFileName("a/b?", "Wrong"));
+    ReportFiles(Text::FilesNotWritten, {});
+    ReportFiles(Text::FilesNotWritten, QStringList(100, "a.jpg"));
+}
+
+}  // namespace
+}  // namespace tavu

@@ -1,0 +1,135 @@
+#include "support/x_desktop.h"
+
+#include <sys/prctl.h>
+
+#include <QRegularExpression>
+#include <QtEndian>
+
+#include <csignal>
+
+#include "platform/file_list.h"
+#include "platform/files.h"
+#include "platform/process.h"
+#include "support/testing.h"
+
+namespace tavu {
+namespace {
+
+constexpr int kPatienceMs = 60'000;
+
+void Await(const QString& what, const std::function<bool()>& condition) {
+    if (!WaitUntil(condition, std::chrono::milliseconds(kPatienceMs))) {
+        throw std::runtime_error("Waited in vain for " + what.toStdString());
+    }
+}
+
+QString ReportFolder() { return InHome(".sanitizer/"); }
+
+}  // namespace
+
+Program::Program(const QString& path, const QStringList& arguments) {
+    process_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    process_.start(path, arguments);
+    if (!process_.waitForStarted(kPatienceMs)) throw std::runtime_error("Cannot start " + path.toStdString());
+}
+
+Program::~Program() {
+    process_.terminate();
+    process_.waitForFinished(5000);
+}
+
+bool Program::IsRunning() { return process_.state() == QProcess::Running && !process_.waitForFinished(0); }
+
+int Program::ExitStatus() {
+    process_.waitForFinished(kPatienceMs);
+    return !IsRunning() && process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;
+}
+
+XDesktop::XDesktop(QSize screen) : platform_before_(qgetenv("QT_QPA_PLATFORM")) {
+    const QString size = QString("%1x%2x24").arg(screen.width()).arg(screen.height());
+    QProcess& server = Start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-noreset", "-dpi", "96",
+                                      "-screen", "0", size, "-fbdir", InHome(".screen/")})
+                           .Process();
+    Await("the X server", [&] { return server.canReadLine(); });
+    qputenv("DISPLAY", ':' + server.readLine().trimmed());
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    for (const char* options : {"ASAN_OPTIONS", "UBSAN_OPTIONS"}) {
+        qputenv(options, "log_path=" + ReportFolder().toUtf8() + "report");
+    }
+
+    const QString ready = InHome(".screen/ready");
+    KillFile(ready);
+    Start("openbox", {"--sm-disable", "--startup", "touch " + ready});
+    Await("the window manager", [&] { return FileExists(ready); });
+    MapScreen();
+}
+
+XDesktop::~XDesktop() {
+    while (!programs_.empty()) programs_.pop_back();
+    qputenv("QT_QPA_PLATFORM", platform_before_);
+    qunsetenv("DISPLAY");
+    for (const QString& report : ListFiles(ReportFolder())) {
+        ADD_FAILURE() << ReadFile(ReportFolder() + report).toStdString();
+    }
+}
+
+// The server keeps its screen in a file: a header of big-endian words, a colour table, the pixels.
+void XDesktop::MapScreen() {
+    enum Word { kHeaderSize = 0, kWidth = 4, kHeight = 5, kBytesPerLine = 12, kColours = 19 };
+    constexpr int kColourSize = 12;
+    frame_buffer_.setFileName(InHome(".screen/Xvfb_screen0"));
+    frame_buffer_.open(QIODevice::ReadOnly);
+    const uchar* const bytes = frame_buffer_.map(0, frame_buffer_.size());
+    if (!bytes) throw std::runtime_error("No frame buffer");
+    const auto word = [&](Word index) { return qFromBigEndian<qint32>(bytes + 4 * index); };
+    screen_ = QImage(bytes + word(kHeaderSize) + kColourSize * word(kColours), word(kWidth), word(kHeight),
+                     word(kBytesPerLine), QImage::Format_RGB32);
+}
+
+Program& XDesktop::Start(const QString& path, const QStringList& arguments) {
+    return programs_.emplace_back(path, arguments);
+}
+
+QStringList XDesktop::Windows(const QString& title) const {
+    const QString pattern = QString(title).replace(QRegularExpression(R"(([.^$*+?()[{|\\]))"), R"(\\1)");
+    return Xdotool({"search", "--onlyvisible", "--name", '^' + pattern + '$'})
+        .split('\n', Qt::SkipEmptyParts);
+}
+
+QString XDesktop::Focus(const QString& title) const {
+    QString window;
+    Await("the window \"" + title + '"', [&] {
+        const QStringList windows = Windows(title);
+        window = Xdotool({"getwindowfocus"}).trimmed();
+        if (windows.contains(window)) return true;
+        if (!windows.isEmpty()) Xdotool({"windowactivate", windows.last()});
+        return false;
+    });
+    return window;
+}
+
+bool XDesktop::WaitUntilGone(const QString& title) const {
+    return WaitUntil([&] { return Windows(title).isEmpty(); }, std::chrono::milliseconds(kPatienceMs));
+}
+
+QRect XDesktop::Geometry(const QString& window) const {
+    const QString facts = RunProgram("xwininfo", {"-id", window}).value();
+    const auto fact = [&](const QString& name) {
+        return QRegularExpression(name + R"(: +(-?\d+))").match(facts).captured(1).toInt();
+    };
+    return {fact("Absolute upper-left X"), fact("Absolute upper-left Y"), fact("Width"), fact("Height")};
+}
+
+void XDesktop::Press(const QString& keys) const { Xdotool(QStringList{"key"} + keys.split(' ')); }
+
+void XDesktop::Type(const QString& text) const { Xdotool({"type", "--delay", "2", "--", text}); }
+
+void XDesktop::Click(QPoint on_screen) const {
+    Xdotool({"mousemove", QString::number(on_screen.x()), QString::number(on_screen.y()), "click", "1"});
+}
+
+QString XDesktop::Xdotool(const QStringList& arguments) const {
+    return RunProgram("xdotool", arguments).value_or(QString());
+}
+
+}  // namespace tavu

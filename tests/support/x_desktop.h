@@ -1,0 +1,61 @@
+// A real X server with a window manager, for the real programs. While it lives, every program that the test
+// starts, in whatever way, opens its windows there. A sanitizer report of any of them fails the test.
+#pragma once
+
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+
+#include <list>
+
+namespace tavu {
+
+// A process that does not outlive the test. Throws when it cannot be started.
+class Program {
+public:
+    Program(const QString& path, const QStringList& arguments);
+    ~Program();
+
+    bool IsRunning();
+    // Waits for the end: the exit status, or -1 after a crash or when it goes on running.
+    int ExitStatus();
+    QProcess& Process() { return process_; }
+
+private:
+    QProcess process_;
+};
+
+class XDesktop {
+public:
+    explicit XDesktop(QSize screen = {1280, 900});
+    ~XDesktop();
+
+    Program& Start(const QString& path, const QStringList& arguments = {});
+
+    // The identifiers of the visible windows with exactly this title.
+    QStringList Windows(const QString& title) const;
+    // Waits for such a window and until it has the keyboard. Throws when none comes.
+    QString Focus(const QString& title) const;
+    [[nodiscard]] bool WaitUntilGone(const QString& title) const;
+    QRect Geometry(const QString& window) const;
+
+    // Key names as xdotool knows them, separated by blanks: "alt+f Down Return".
+    void Press(const QString& keys) const;
+    void Type(const QString& text) const;
+    void Click(QPoint on_screen) const;
+    // For anything else. Returns what the tool printed.
+    QString Xdotool(const QStringList& arguments) const;
+
+    // The live frame buffer, not a copy: cheap enough to poll.
+    const QImage& Screen() const { return screen_; }
+
+private:
+    void MapScreen();
+
+    std::list<Program> programs_;  // the server first
+    QByteArray platform_before_;
+    QFile frame_buffer_;
+    QImage screen_;
+};
+
+}  // namespace tavu
