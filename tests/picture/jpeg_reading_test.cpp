@@ -1,0 +1,124 @@
+#include "picture/decoder.h"
+#include "picture/formats/jpeg_trap.h"
+#include "platform/safe_file.h"
+#include "support/test_pictures.h"
+#include "support/testing.h"
+
+namespace tavu {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The picture's bytes are handed to the library as they are, in the given colour space.
+QByteArray Compress(
+    QImage picture, const std::function<void(jpeg_compress_struct&)>& set_up = [](auto&) {},
+    J_COLOR_SPACE space = kPictureColourSpace) {
+    jpeg_error_mgr errors{};
+    jpeg_compress_struct jpeg{.err = jpeg_std_error(&errors)};
+    jpeg_create_compress(&jpeg);
+    uchar* bytes = nullptr;
+    unsigned long length = 0;
+    jpeg_mem_dest(&jpeg, &bytes, &length);
+    jpeg.image_width = picture.width();
+    jpeg.image_height = picture.height();
+    jpeg.input_components = 4;
+    jpeg.in_color_space = space;
+    jpeg_set_defaults(&jpeg);
+    set_up(jpeg);
+    jpeg_start_compress(&jpeg, TRUE);
+    for (int y = 0; y < picture.height(); ++y) {
+        JSAMPROW row = picture.scanLine(y);
+        jpeg_write_scanlines(&jpeg, &row, 1);
+    }
+    jpeg_finish_compress(&jpeg);
+    jpeg_destroy_compress(&jpeg);
+    const QByteArray result(reinterpret_cast<char*>(bytes), static_cast<qsizetype>(length));
+    free(bytes);
+    return result;
+}
+
+void Progressive(jpeg_compress_struct& jpeg) { jpeg_simple_progression(&jpeg); }
+
+TEST(JpegReading, ReadsGreyCmykAndYcck) {
+    const auto in = [](J_COLOR_SPACE space) {
+        return [=](auto& jpeg) { jpeg_set_colorspace(&jpeg, space); };
+    };
+    const QImage grey = DecodePicture(Compress(PlainPicture({9, 9}, Qt::green), in(JCS_GRAYSCALE)));
+    EXPECT_TRUE(IsNear(grey.pixel(4, 4), QColor(150, 150, 150)));
+
+    // Inverted: no cyan, half magenta, full yellow, a fifth black.
+    QImage inks(16, 16, QImage::Format_RGBA8888);
+    inks.fill(QColor(255, 128, 0, 204));
+    for (const J_COLOR_SPACE space : {JCS_CMYK, JCS_YCCK})
+        EXPECT_TRUE(
+            IsNear(DecodePicture(Compress(inks, in(space), JCS_CMYK)).pixel(8, 8), QColor(204, 102, 0)));
+}
+
+TEST(JpegReading, SlicesGiveTheSamePictureAsOneGo) {
+    const QImage photo = NoisyPhoto({803, 601});
+    for (const QByteArray& bytes : {Compress(photo), Compress(photo, Progressive)}) {
+        WriteFile(InHome("photo.bmp"), bytes);  // the content decides
+        PictureDecoder sliced(InHome("photo.bmp"));
+        EXPECT_EQ(sliced.TrueSize(), photo.size());
+        EXPECT_EQ(sliced.Stamp(), StampOf(InHome("photo.bmp")));
+        sliced.ScaleTo({180, 135});
+        int slices = 0;
+        while (!sliced.Continue(0us)) ++slices;
+        EXPECT_GT(slices, 135);
+
+        PictureDecoder whole(bytes);
+        whole.ScaleTo({180, 135});
+        EXPECT_EQ(sliced.Finish(), whole.Finish());
+        EXPECT_GT(PeakSignalToNoise(sliced.Finish(), Scaled(photo, {180, 135})), 30);
+    }
+}
+
+TEST(JpegReading, ADamagedFileNeverGivesAPartOfThePicture) {
+    const QImage photo = NoisyPhoto({200, 150});
+    const QByteArray baseline = Compress(photo);
+    const QByteArray progressive = Compress(photo, Progressive);
+    const QByteArray arithmetic = Compress(photo, [](auto& jpeg) { jpeg.arith_code = TRUE; });
+    const QByteArray half = baseline.left(baseline.size() / 2);
+    const qsizetype dimensions = baseline.indexOf("\xFF\xC0") + 5;
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"cut off in the header", baseline.left(100)},
+        {"cut off", half},
+        {"cut off in the last row", baseline.chopped(12)},
+        {"cut off and closed", half + "\xFF\xD9"},
+        {"ends in zeros", half + QByteArray(100'000, '\0')},
+        {"a scan is missing", progressive.left(progressive.lastIndexOf("\xFF\xC4"))},
+        {"arithmetic, cut off", arithmetic.chopped(200)},
+        {"claims more than it has", QByteArray(baseline).replace(dimensions, 4, "\x20\x20\x20\x20")},
+        {"absurd size", QByteArray(baseline).replace(dimensions, 4, "\xFE\xFE\xFE\xFE")},
+    };
+    for (const auto& [what, bytes] : cases) EXPECT_THROW(DecodePicture(bytes), UnreadablePicture) << what;
+}
+
+TEST(JpegReading, HarmlessFlawsAreForgiven) {
+    const QByteArray sound = Compress(NoisyPhoto({200, 150}));
+    for (const QByteArray& flawed : {sound.chopped(2), QByteArray(sound + "trailer"),
+                                     QByteArray(sound.chopped(2) + QByteArray(50, 'x') + "\xFF\xD9"),
+                                     QByteArray(sound).insert(sound.indexOf("\xFF\xDB"), "junk")})
+        EXPECT_EQ(DecodePicture(flawed), DecodePicture(sound));
+}
+
+TEST(JpegReading, RefusesMoreScansThanAnyRealFileHas) {
+    std::vector<jpeg_scan_info> scans{{3, {0, 1, 2}, 0, 0, 0, 0}};
+    for (int component = 0; component < 3; ++component) {
+        for (int k = 1; k < DCTSIZE2; ++k) scans.push_back({1, {component}, k, k, 0, 0});
+    }
+    const QByteArray bytes = Compress(QuarteredPicture({16, 16}), [&](auto& jpeg) {
+        jpeg.scan_info = scans.data();
+        jpeg.num_scans = static_cast<int>(scans.size());
+    });
+    EXPECT_THROW(DecodePicture(bytes), UnreadablePicture);
+}
+
+TEST(JpegReading, OpensAHundredMegapixels) {
+    const QImage whole = DecodePicture(Compress(QuarteredPicture({12'000, 8'400})));
+    EXPECT_EQ(whole.size(), QSize(12'000, 8'400));
+    EXPECT_EQ(CornersOf(whole), kUprightCorners);
+}
+
+}  // namespace
+}  // namespace tavu
