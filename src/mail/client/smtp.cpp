@@ -1,0 +1,162 @@
+#include "mail/client/smtp.h"
+
+#include <QScopedValueRollback>
+
+#include <algorithm>
+
+#include "mail/client/address_checks.h"
+#include "mail/client/mail_error.h"
+#include "mail/client/message_writer.h"
+#include "mail/client/mx_lookup.h"
+#include "platform/numbers.h"
+
+namespace tavu {
+namespace {
+
+QStringList AllRecipients(const MailMessage& message) {
+    QStringList addresses;
+    for (const Mailbox& mailbox : message.to + message.cc + message.bcc) addresses << mailbox.address;
+    return addresses;
+}
+
+bool CanBeSent(const QList<Mailbox>& mailboxes) {
+    return std::ranges::all_of(mailboxes, FitsInBrackets, &Mailbox::address);
+}
+
+std::chrono::seconds Seconds(int count) { return std::chrono::seconds(std::max(count, 0)); }
+
+}  // namespace
+
+SMTP::SMTP() : conversation_([this](const QString& text) { RaiseStatus(text); }) {}
+
+SMTP::~SMTP() {
+    Status = nullptr;  // whoever listened may be gone
+    conversation_.Close();
+}
+
+void SMTP::send() {
+    // An event handler may get here while an earlier call waits for the server.
+    if (busy_) {
+        if (SendFailed) SendFailed(QString(mail_error::kBusy) + "\r\n");
+        return;
+    }
+    const MailMessage message = ComposeMessage();
+    CheckMessage(message);
+    if (!error_list_.isEmpty() || !Attempt([&] { Transmit(message); })) {
+        ReportFailure();
+    } else if (SendSuccesful) {
+        SendSuccesful();
+    }
+}
+
+bool SMTP::Connect() {
+    if (busy_) return false;
+    keep_connection_ = true;
+    if (Attempt([&] { OpenConversation(); })) return true;
+    ReportFailure();
+    return false;
+}
+
+void SMTP::Disconnect() {
+    keep_connection_ = false;
+    if (busy_) {
+        conversation_.Abandon();
+    } else {
+        Attempt([&] { conversation_.Close(); });
+    }
+}
+
+MailMessage SMTP::ComposeMessage() const {
+    MailMessage message = draft_;
+    message.sender = {from(), FromDisplayName()};
+    message.to = to_.Mailboxes();
+    message.cc = cc_.Mailboxes();
+    message.bcc = bcc_.Mailboxes();
+    message.mime = EncodeType() == kMimeEncoding;
+    return message;
+}
+
+void SMTP::CheckMessage(const MailMessage& message) {
+    const qsizetype recipients = AllRecipients(message).size();
+    if (from().isEmpty() || !CanBeSent({message.sender})) NoteError(mail_error::kSender);
+    if (message.html && !message.mime) NoteError(mail_error::kHtmlNeedsMime);
+    if (recipients == 0) NoteError(mail_error::kNoRecipient);
+    if (recipients > MaxRecipients()) NoteError(mail_error::kTooManyRecipients);
+    if (!CanBeSent(message.to)) NoteError(mail_error::kRecipient);
+    if (!CanBeSent(message.cc)) NoteError(mail_error::kCc);
+    if (!CanBeSent(message.bcc)) NoteError(mail_error::kBcc);
+}
+
+// The one place where a failure of the server, the network or a file turns into a text in the error list.
+bool SMTP::Attempt(const std::function<void()>& work) {
+    const QScopedValueRollback working(busy_, true);
+    try {
+        work();
+        return true;
+    } catch (const std::exception& error) {
+        NoteError(QString::fromUtf8(error.what()));
+        return false;
+    }
+}
+
+void SMTP::OpenConversation() {
+    if (conversation_.IsReady()) return;
+    if (SMTPHost().isEmpty()) settings_.smtp_host.value = MXQuery({});
+    if (SMTPHost().isEmpty()) throw MailError(mail_error::kSmtpHost);
+
+    const Credentials credentials{Username(), Password()};
+    const QString own_domain = from().sliced(from().indexOf('@') + 1);
+    try {
+        if (UsePopAuthentication()) conversation_.LogInAtPop3(POP3Host(), credentials, CurrentPatience());
+        conversation_.Open(SMTPHost(), SMTPPort(), own_domain,
+                           UseAuthentication() ? std::optional(credentials) : std::nullopt,
+                           CurrentPatience());
+    } catch (const NetworkError& error) {
+        RaiseStatus("Connect error: " + QString::fromUtf8(error.what()));
+        throw;
+    }
+}
+
+void SMTP::Transmit(const MailMessage& message) {
+    const qint64 total = EstimateMessageSize(message);
+    OpenConversation();
+    const QString own_name = GetHostNameFromIP(conversation_.LocalAddress());
+    conversation_.BeginMessage(message.sender.address, AllRecipients(message), CurrentPatience());
+
+    qint64 sent = 0;
+    int shown = 0;
+    const auto send_lines = [&](const QByteArray& lines) {
+        conversation_.SendData(lines);
+        sent += lines.size();
+        const int percentage =
+            std::min(100, Round(100.0 * static_cast<double>(sent) / static_cast<double>(total)));
+        if (std::exchange(shown, percentage) != percentage) RaiseProgress(percentage);
+    };
+    WriteMessage(message, own_name.isEmpty() ? SMTPHost() : own_name, QDateTime::currentDateTime(),
+                 {send_lines, [this](const QString& text) { RaiseStatus(text); }});
+    conversation_.EndMessage();
+
+    RaiseProgress(100);
+    RaiseStatus("Transmission Complete...");
+    if (!keep_connection_) conversation_.Close();
+}
+
+Patience SMTP::CurrentPatience() const {
+    return {ConnectRetry(), Seconds(ConnectTimeout()), Seconds(MessageTimeout())};
+}
+
+void SMTP::ReportFailure() {
+    Attempt([&] { conversation_.Close(); });
+    const QString explanation = std::exchange(error_list_, {}).join("\r\n") + "\r\n";
+    if (SendFailed) SendFailed(explanation);
+}
+
+void SMTP::RaiseStatus(const QString& text) const {
+    if (Status) Status(text);
+}
+
+void SMTP::RaiseProgress(int percentage) const {
+    if (Progress) Progress(percentage);
+}
+
+}  // namespace tavu

@@ -1,0 +1,80 @@
+// The SMTP class without a server: checks, the error list and the settings store.
+#include "platform/application_settings.h"
+#include "test_client.h"
+
+namespace tavu {
+namespace {
+
+TEST(Properties, AddressesAreJudgedByTheirDomain) {
+    for (const char* good : {"a@b.com", "@b.NL ", "a@b.", "a@b.useu", "a@238.254.0.1"}) {
+        EXPECT_TRUE(SMTP::IsValidEmailAddress(good)) << good;
+    }
+    for (const char* bad : {"", "a", "a@b@c.nl", "a@nl", "a@b.photo", "a@239.0.0.1", "a@1.2.3.255"}) {
+        EXPECT_FALSE(SMTP::IsValidEmailAddress(bad)) << bad;
+    }
+}
+
+TEST(Properties, EveryFaultIsReportedTogetherAndOnlyWhileItStands) {
+    TestClient client;
+    client.SetSMTPPort(65536);
+    client.SetCcRecipient("a@b.nl;bad");
+    client.SetBccRecipient("bad");
+    client.SetBccRecipient("good@b.nl");
+    client.SetAttachment(InHome("missing.jpg"));
+    client.SetSMTPHostValidation(kHostSyntax);
+    client.SetSMTPHost("nodots");
+    client.SetFrom("");
+    client.SetAsHTML(true);
+    client.SetEncodeType(kUuencoding);
+    client.SetMaxRecipients(-3);
+    EXPECT_THAT(
+        client.Send().split("\r\n"),
+        testing::ElementsAre("Invalid Remote Port", "Invalid Cc: Recipient E-mail Address",
+                             "The file you tried to attach does not exist",
+                             "Invalid or Missing SMTP Host Name", "Missing or Invalid Sender E-mail Address",
+                             "Sending HTML requires MIME encoding", "Too many recipients"));
+    EXPECT_EQ(client.SMTPHost(), "127.0.0.1");
+    EXPECT_TRUE(client.statuses.isEmpty());
+
+    TestClient nobody;
+    nobody.SetRecipient(";");
+    EXPECT_EQ(nobody.Send(), "No Recipient E-mail Address Specified");
+}
+
+TEST(Properties, ValuesAreTidiedOrRefused) {
+    SMTP client;
+    client.SetConnectRetry(50);
+    EXPECT_EQ(client.ConnectRetry(), 4);
+    client.SetContentBase(R"(example.nl\pics)");
+    EXPECT_EQ(client.ContentBase(), "http://example.nl/pics/");
+    client.SetRecipient(" a@b.nl ;\tc@d.nl");
+    client.SetDelimiter(",;");
+    EXPECT_EQ(client.Recipient(), "a@b.nl,c@d.nl");
+    client.SetSMTPHost(" localhost ");
+    EXPECT_EQ(client.SMTPHost(), "localhost");
+    EXPECT_EQ(SMTP::DecodeBase64String("YQ==6WI=!YQ=="), "aéb");
+}
+
+TEST(Properties, SettingsAreKeptOnlyWhilePersistentAndThePasswordNever) {
+    SMTP first;
+    first.SetUsername("forgotten");
+    first.SetPersistentSettings(true);
+    first.SetSMTPPort(2525);
+    first.SetMaxRecipients(0);
+    first.SetFrom("anna@example.nl");
+    first.SetUseAuthentication(true);
+    first.SetPassword("secret");
+    EXPECT_EQ(GetSetting("TavuMail", "Settings", "RemotePort"), " 2525");
+    EXPECT_EQ(GetSetting("TavuMail", "Settings", "MaxRecipients"), "0");
+    SaveSetting("TavuMail", "Settings", "UsePopAuthentication", "True");
+
+    const SMTP second;
+    EXPECT_EQ(second.SMTPPort(), 2525);
+    EXPECT_EQ(second.MaxRecipients(), 100);
+    EXPECT_EQ(second.from(), "anna@example.nl");
+    EXPECT_TRUE(second.UseAuthentication() && second.UsePopAuthentication());
+    EXPECT_EQ(second.Username() + second.Password(), "");
+}
+
+}  // namespace
+}  // namespace tavu
