@@ -79,7 +79,7 @@ void UsePop3(SMTP& client, const QString& password) {
 
 TEST(PrivateNetwork, Pop3BeforeSmtpNeedsTheRightPassword) {
     InPrivateNetwork([] {
-        const Peer dovecot("/usr/sbin/dovecot", {"-F", "-c", DovecotConfiguration()});
+        const Program dovecot("/usr/sbin/dovecot", {"-F", "-c", DovecotConfiguration()});
         const MailSink sink;
         ASSERT_TRUE(WaitUntil([] { return IsListening(110); }));
         TestClient client(sink.Port());
@@ -108,11 +108,12 @@ TEST(PrivateNetwork, APop3LoginWithoutAnswerIsAFailure) {
 TEST(PrivateNetwork, TheBestMailExchangerIsFoundAndUsed) {
     InPrivateNetwork([] {
         SetResolver("# ours\nsearch office.home.test\nnameserver 127.0.0.1");
-        const Peer dnsmasq("/usr/sbin/dnsmasq",
-                           {"--no-daemon", "--conf-file=/dev/null", "--no-resolv", "--no-hosts",
-                            "--local=/test/", "--mx-host=home.test,spare.home.test,20",
-                            "--mx-host=home.test,best.home.test,10", "--mx-host=home.test,last.home.test,30",
-                            "--mx-host=away.test,mx.away.test,5", "--host-record=best.home.test,127.0.0.1"});
+        const Program dnsmasq(
+            "/usr/sbin/dnsmasq",
+            {"--no-daemon", "--conf-file=/dev/null", "--no-resolv", "--no-hosts", "--local=/test/",
+             "--mx-host=home.test,spare.home.test,20", "--mx-host=home.test,best.home.test,10",
+             "--mx-host=home.test,last.home.test,30", "--mx-host=away.test,mx.away.test,5",
+             "--host-record=best.home.test,127.0.0.1"});
         const MailSink sink;
         ASSERT_TRUE(WaitUntil([] { return IsListening(53); }));
         TestClient client(sink.Port());
@@ -138,7 +139,7 @@ TEST(PrivateNetwork, AForgedDnsReplyIsNotBelievedAndTheWaitEnds) {
         EXPECT_EQ(client.statuses.last(), "No DNS entries found, MX Query cannot contine.");
 
         SetResolver("domain home.test\nnameserver 127.0.0.1");
-        Peer forger(kPython, {"-uc", R"(
+        Program forger(kPython, {"-uc", R"(
 import signal, socket
 server, stranger = (socket.socket(type=socket.SOCK_DGRAM) for _ in range(2))
 server.bind(("127.0.0.1", 53))

@@ -5,7 +5,7 @@
 
 #include "mail/client/smtp.h"
 #include "platform/safe_file.h"
-#include "support/peer.h"
+#include "support/program.h"
 #include "support/testing.h"
 
 namespace tavu {
@@ -35,10 +35,10 @@ struct TestClient : SMTP {
     QList<int> percentages;
 };
 
-struct ScriptedServer : Peer {
+struct ScriptedServer : Program {
     ScriptedServer(const QString& step, const QString& conduct, int fixed_port = 0)
-        : Peer(kPython,
-               {TAVU_TESTS_DIR "mail/scripted_server.py", step, conduct, QString::number(fixed_port)}),
+        : Program(kPython,
+                  {TAVU_TESTS_DIR "mail/scripted_server.py", step, conduct, QString::number(fixed_port)}),
           port(ReadLine().toInt()) {}
 
     int port;

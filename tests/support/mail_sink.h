@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include "support/peer.h"
+#include "support/program.h"
 
 namespace tavu {
 
@@ -37,6 +37,7 @@ public:
     // Given a user and a password, it takes mail only after AUTH with these.
     explicit MailSink(const QStringList& login = {});
 
+    Program& Server() { return server_; }
     int Port() const { return port_; }
     int Count() const;
     // Counted from 1. Every defect that the parser finds fails the test.
@@ -44,7 +45,7 @@ public:
 
 private:
     QTemporaryDir folder_;
-    Peer server_;
+    Program server_;
     int port_;
 };
 

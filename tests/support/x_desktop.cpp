@@ -1,11 +1,7 @@
 #include "support/x_desktop.h"
 
-#include <sys/prctl.h>
-
 #include <QRegularExpression>
 #include <QtEndian>
-
-#include <csignal>
 
 #include "platform/file_list.h"
 #include "platform/files.h"
@@ -14,8 +10,6 @@
 
 namespace tavu {
 namespace {
-
-constexpr int kPatienceMs = 60'000;
 
 void Await(const QString& what, const std::function<bool()>& condition) {
     if (!WaitUntil(condition, std::chrono::milliseconds(kPatienceMs))) {
@@ -27,31 +21,11 @@ QString ReportFolder() { return InHome(".sanitizer/"); }
 
 }  // namespace
 
-Program::Program(const QString& path, const QStringList& arguments) {
-    process_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
-    process_.start(path, arguments);
-    if (!process_.waitForStarted(kPatienceMs)) throw std::runtime_error("Cannot start " + path.toStdString());
-}
-
-Program::~Program() {
-    process_.terminate();
-    process_.waitForFinished(5000);
-}
-
-bool Program::IsRunning() { return process_.state() == QProcess::Running && !process_.waitForFinished(0); }
-
-int Program::ExitStatus() {
-    process_.waitForFinished(kPatienceMs);
-    return !IsRunning() && process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;
-}
-
 XDesktop::XDesktop(QSize screen) : platform_before_(qgetenv("QT_QPA_PLATFORM")) {
     const QString size = QString("%1x%2x24").arg(screen.width()).arg(screen.height());
-    QProcess& server = Start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-noreset", "-dpi", "96",
-                                      "-screen", "0", size, "-fbdir", InHome(".screen/")})
-                           .Process();
-    Await("the X server", [&] { return server.canReadLine(); });
-    qputenv("DISPLAY", ':' + server.readLine().trimmed());
+    Program& server = Start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-noreset", "-dpi", "96",
+                                     "-screen", "0", size, "-fbdir", InHome(".screen/")});
+    qputenv("DISPLAY", ':' + server.ReadLine().toUtf8());
     qputenv("QT_QPA_PLATFORM", "xcb");
     for (const char* options : {"ASAN_OPTIONS", "UBSAN_OPTIONS"}) {
         qputenv(options, "log_path=" + ReportFolder().toUtf8() + "report");

@@ -4,26 +4,12 @@
 
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 
 #include <list>
 
+#include "support/program.h"
+
 namespace tavu {
-
-// A process that does not outlive the test. Throws when it cannot be started.
-class Program {
-public:
-    Program(const QString& path, const QStringList& arguments);
-    ~Program();
-
-    bool IsRunning();
-    // Waits for the end: the exit status, or -1 after a crash or when it goes on running.
-    int ExitStatus();
-    QProcess& Process() { return process_; }
-
-private:
-    QProcess process_;
-};
 
 class XDesktop {
 public:
