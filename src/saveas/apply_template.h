@@ -1,0 +1,20 @@
+// Writing photos again through a save template. These routines ask the overwrite and enlarge questions and
+// refuse an unusable size with a message. Other failures are in the outcome, for the caller to report.
+#pragma once
+
+#include "saveas/job_outcome.h"
+#include "saveas/save_template.h"
+#include "services/progress.h"
+
+namespace tavu {
+
+// Into the photo's own folder.
+JobOutcome ApplyTemplateToPhoto(const SaveTemplate& recipe, const QString& photo);
+// True while that routine runs. It lets timers tick, and a timer must not start it again meanwhile.
+bool TemplateBusy();
+
+// Of two photos with one output name, the later takes a free name. Photos written before a stop stay.
+JobOutcome ApplyTemplateToFolder(const SaveTemplate& recipe, const QString& source_folder,
+                                 const QString& target_folder, Progress& progress);
+
+}  // namespace tavu
