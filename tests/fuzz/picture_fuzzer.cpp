@@ -1,0 +1,44 @@
+// Picture loading, at the true size and reduced.
+#include <QBuffer>
+
+#include "fuzzer.h"
+#include "picture/decoder.h"
+#include "picture/picture.h"
+#include "platform/files.h"
+#include "support/jpeg_variants.h"
+#include "support/test_pictures.h"
+#include "support/testing.h"
+#include "support/throw_away_home.h"
+
+namespace tavu {
+
+QByteArrayList Seeds() {
+    const ThrowAwayHome home;
+    const QImage picture = QuarteredPicture({19, 17});
+    QByteArrayList seeds{Compress(picture), Compress(picture, Progressive),
+                         Compress(picture, Progressive, JCS_CMYK),
+                         ReadFile(WritePicture(InHome("a.gif"), picture))};
+    for (const auto depth : {QImage::Format_Mono, QImage::Format_Indexed8, QImage::Format_RGB32}) {
+        QBuffer bitmap;
+        picture.convertToFormat(depth).save(&bitmap, "BMP");
+        seeds << bitmap.data();
+    }
+    return seeds;
+}
+
+void Fuzz(const QByteArray& input) {
+    // Large pictures are no different, only slow.
+    constexpr qint64 kMostPixels = 1 << 18;
+    for (const QSize box : {QSize(), QSize(4, 3)}) {
+        try {
+            PictureDecoder decoder(input);
+            const QSize size = decoder.TrueSize();
+            if (qint64{size.width()} * size.height() > kMostPixels) return;
+            if (box.isValid()) decoder.ScaleTo(FitInside(size, box));
+            if (decoder.Finish().size() != decoder.TargetSize()) std::abort();
+        } catch (const UnreadablePicture&) {
+        }
+    }
+}
+
+}  // namespace tavu
