@@ -1,0 +1,190 @@
+// From the options window to a message at a real server.
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include "mail/compose_rules.h"
+#include "platform/application_settings.h"
+#include "selection_fixture.h"
+#include "services/contacts.h"
+#include "support/mail_sink.h"
+#include "test_client.h"
+
+namespace tavu {
+namespace {
+
+using Kind = SelectionJob::Kind;
+using testing::ElementsAre;
+
+const QString kNote =
+    "This e-mail was sent with Tavu, the free photo viewer by Kestrane. You can download Tavu from: "
+    "https://tavu.kestrane.example\r\n";
+
+QLineEdit& Box(QWidget& window, const char* name) { return Find<QLineEdit>(window, name); }
+
+void WritesSendsAndCloses(QWidget& window) {
+    Box(window, "Text1").setText("bob@example.com , cas@example.com;");
+    Box(window, "Text2").setText("Zomer in Ελλάδα");
+    Find<QPlainTextEdit>(window, "Text3").setPlainText("Hello\n.\nBye");
+    QTest::keyClick(&Box(window, "Text2"), Qt::Key_Return);
+    EXPECT_EQ(Find<QPushButton>(window, "Command1").text(), "OK");
+    EXPECT_TRUE(Find<QPushButton>(window, "Command2").isHidden());
+    Clicks("Command1")(window);
+}
+
+struct EmailRoad : SelectionFixture {
+    // The attachments that arrive once the steps so far have led to the compose window.
+    Files Deliver(Kind kind = Kind::Email) {
+        const MailSink sink;
+        StoreSmtpPort(sink.Port());
+        QString listed;
+        user.In("Form5", [&](QWidget& window) {
+            listed = Find<QPlainTextEdit>(window, "Text4").toPlainText();
+            WritesSendsAndCloses(window);
+        });
+        Run(kind);
+
+        const ReceivedMail mail = sink.Message();
+        EXPECT_EQ(mail.sender, "anna@example.nl");
+        EXPECT_THAT(mail.recipients, ElementsAre("bob@example.com", "cas@example.com"));
+        EXPECT_EQ(mail.headers["Subject"], "Zomer in Ελλάδα");
+        EXPECT_EQ(mail.text, "Hello\r\n.\r\nBye\r\n\r\n\r\n" + kNote + "\r\n");
+        EXPECT_EQ(mail.Files().keys().join("; "), listed);
+        return mail.Files();
+    }
+
+    Files DeliverCollection(const QString& name) {
+        const Files attached = Deliver();
+        EXPECT_THAT(attached.keys(), ElementsAre(name));
+        WriteFile(InHome(name), attached[name]);
+        return FilesInCollection(InHome(name));
+    }
+};
+
+TEST_F(EmailRoad, SeparatePhotosArriveAsTheyAre) {
+    user.In("Form6", Chooses(kAsTheyAre));
+    EXPECT_EQ(Deliver(), photos);
+}
+
+TEST_F(EmailRoad, HandedOverPhotosGoThroughTheDefaultTemplate) {
+    state.settings.SetMailTemplate("Internet & E-mail");
+    user.In("Form6", Clicks("Command1"));
+    const Files attached = Deliver(Kind::EmailHandedOver);
+    EXPECT_EQ(attached.keys(), scaled_names);
+    for (const QByteArray& jpeg : attached) EXPECT_EQ(QImage::fromData(jpeg, "JPEG").size(), QSize(800, 400));
+}
+
+TEST_F(EmailRoad, ACollectionNeedsAGoodNameAndLeavesAnEarlierOneAlone) {
+    user.In("Form6", Chooses(kScaled));
+    Run(Kind::Bundle, InHome("saved.Tavu"));
+    const QByteArray saved = ReadFile(InHome("saved.Tavu"));
+
+    user.In("Form6", Chooses(kAsCollection)).Types("");
+    user.In("Form6", Clicks("Command1")).Types("../up").Reads("cannot contain");
+    user.In("Form6", Clicks("Command1")).Types("Trip");
+    EXPECT_EQ(DeliverCollection("Trip.Tavu"), photos);
+    EXPECT_EQ(ReadFile(InHome("saved.Tavu")), saved);
+}
+
+TEST_F(EmailRoad, ACollectionOfScaledPhotos) {
+    user.In("Form6", Chooses(kScaled | kAsCollection)).Types("trip.tavu");
+    EXPECT_EQ(DeliverCollection("trip.tavu").keys(), scaled_names);
+}
+
+TEST_F(EmailRoad, AnUnreadablePhotoIsNamedAndTheRestIsSent) {
+    WriteFile(at.MailFolder + "broken.jpg", "no picture");
+    user.In("Form6", Chooses(kScaled)).Reads("could not be written:\nbroken_web.jpg");
+    EXPECT_EQ(Deliver().keys(), scaled_names);
+}
+
+TEST_F(EmailRoad, CancellingAtAnyStepKeepsTheSelectionAndItsMarker) {
+    user.In("Form6", Clicks("Command2"));
+    Run(Kind::Email);
+    user.In("Form6", Chooses(kScaled)).In("Form4", Clicks("Command1")).Answers("stop", Answer::Yes);
+    Run(Kind::Email);
+    user.In("Form6", Chooses(kAsCollection)).Types("Trip").In("Form4", Clicks("Command1"));
+    Run(Kind::Email);
+    user.In("Form6", Chooses(kScaled)).In("Form5", Clicks("Command2"));
+    Run(Kind::Email);
+}
+
+TEST_F(EmailRoad, WithoutAServerTheUserIsToldAndHandedOverPhotosAreDropped) {
+    state.settings.SetSmtpServer("");
+    user.Reads("No outgoing mail server");
+    Run(Kind::EmailHandedOver);
+}
+
+TEST_F(EmailRoad, AFailureIsToldOnceAndTheWindowCanBeClosed) {
+    const std::tuple<QString, QString, QString> cases[] = {
+        {"RCPT", "550 Unknown", "550 Unknown"},
+        {"greeting", "hang up", "Socket not Open"},
+        {"end", "stall", kTimedOut},
+    };
+    for (const auto& [step, conduct, reason] : cases) {
+        const ScriptedServer server(step, conduct);
+        StoreSmtpPort(server.port);
+        if (reason == kTimedOut) SaveSetting("TavuMail", "Settings", "MessageTimeout", "1");
+        user.In("Form6", Chooses(kAsTheyAre)).In("Form5", WritesSendsAndCloses).Reads("reason:\n" + reason);
+        Run(Kind::Email);
+    }
+}
+
+TEST_F(EmailRoad, WhileItSendsTheWindowShowsProgressAndStaysOpen) {
+    std::optional<ScriptedServer> server(std::in_place, "end", "stall");
+    StoreSmtpPort(server->port);
+    user.In("Form6", Chooses(kAsTheyAre)).In("Form5", [&](QWidget& window) {
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (!server || Find<QLabel>(window, "Panel2").text() != "100% sent") return;
+            EXPECT_FALSE(window.close());
+            EXPECT_FALSE(Find<QPushButton>(window, "Command1").isEnabled());
+            server.reset();
+        });
+        watch.start();
+        WritesSendsAndCloses(window);
+    });
+    user.Reads("Socket not Open");
+    Run(Kind::Email);
+}
+
+TEST_F(EmailRoad, TheComposeWindowLeadsToItsEmptyAddressBoxes) {
+    state.settings.SetEmailAddress("");
+    user.In("Form6", Chooses(kScaled)).In("Form5", [](QWidget& window) {
+        EXPECT_EQ(window.focusWidget(), &Box(window, "Text5"));
+        EXPECT_TRUE(Find<QLabel>(window, "Label8").text().endsWith("Kb"));
+        Clicks("Command1")(window);
+        Box(window, "Text5").setText("anna@example.nl");
+        Clicks("Command1")(window);
+        EXPECT_EQ(window.focusWidget(), &Box(window, "Text1"));
+        QTest::keyClick(&window, Qt::Key_Escape);
+    });
+    user.Reads("\"Sender's e-mail address\" must").Reads("\"Recipients' e-mail addresses\" must");
+    Run(Kind::Email);
+}
+
+TEST_F(EmailRoad, ContactsReplaceTypedRecipientsAndALargeMailIsMarked) {
+    Contacts contacts(at.InstallPath);
+    contacts.Add({"Bob (work)", "bob@example.com"});
+    contacts.Add({"Cas", "cas@example.com"});
+    user.In("Form6", Chooses(kAsTheyAre)).In("Form5", [](QWidget& window) {
+        EXPECT_EQ(window.focusWidget(), &Box(window, "Text1"));
+        EXPECT_TRUE(Find<QLabel>(window, "Label8").text().endsWith('!'));
+        Box(window, "Text1").setText("typed@example.com");
+        for (const int row : {1, 0}) Find<QListWidget>(window, "List1").item(row)->setSelected(true);
+        EXPECT_EQ(Box(window, "Text1").text(), "bob@example.com,cas@example.com");
+        Clicks("Command2")(window);
+    });
+    Run(Kind::Email);
+}
+
+TEST(ComposeRules, TheNoteIsAlwaysThereAndTheAdvertisementOnlyInDutch) {
+    MakeInstallation("English");
+    EXPECT_EQ(MessageWithNote(""), kNote);
+    MakeInstallation("Nederlands");
+    EXPECT_EQ(MessageWithNote("").count("\r\n - "), 4);
+}
+
+}  // namespace
+}  // namespace tavu
