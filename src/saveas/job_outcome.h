@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "services/messages.h"
+#include "services/progress.h"
 
 namespace tavu {
 
@@ -17,6 +18,9 @@ struct JobOutcome {
     bool stopped = false;
 };
 
-inline void ReportFailures(const JobOutcome& outcome) { ReportFiles(Text::FilesNotWritten, outcome.failed); }
+void ReportFailures(const JobOutcome& outcome);
+// Runs the job in the progress window and reports its failures once that has closed.
+void RunAndReport(QWidget* parent, const QString& caption, const QString& description,
+                  const std::function<JobOutcome(Progress&)>& job);
 
 }  // namespace tavu

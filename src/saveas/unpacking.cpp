@@ -3,7 +3,6 @@
 #include "platform/file_list.h"
 #include "platform/paths.h"
 #include "services/language.h"
-#include "services/progress_window.h"
 
 namespace tavu {
 namespace {
@@ -15,11 +14,8 @@ std::nullopt_t Refuse(const QString& path, Text reason, Text title) {
 
 void Unpack(const Collection& collection, const QString& path, const QString& folder, Text caption,
             Text description, QWidget* parent) {
-    JobOutcome outcome;
-    RunWithProgress(
-        parent, Tr(caption) + "...", Tr(description) + ": " + GetFileName(path) + '.',
-        [&](Progress& progress) { outcome = ExtractCollectionFile(collection, folder, progress); });
-    ReportFailures(outcome);
+    RunAndReport(parent, Tr(caption) + "...", Tr(description) + ": " + GetFileName(path) + '.',
+                 [&](Progress& progress) { return ExtractCollectionFile(collection, folder, progress); });
 }
 
 }  // namespace

@@ -1,0 +1,190 @@
+#include "saveas/dialog/save_as_controls.h"
+
+#include <QBoxLayout>
+#include <QFormLayout>
+
+#include "platform/widgets.h"
+#include "services/language.h"
+
+namespace tavu {
+namespace {
+
+constexpr int kIndent = 22;
+constexpr int kGap = 8;
+
+QLabel* NewLabel(const char* name, Text text) { return Named<QLabel>(name, Tr(text) + ':'); }
+
+QRadioButton* NewOption(const char* name, const QString& caption) {
+    return Named<QRadioButton>(name, WithoutMnemonic(caption));
+}
+
+template <class Layout = QVBoxLayout>
+Layout* Indented() {
+    auto* layout = new Layout;
+    layout->setContentsMargins(kIndent, 0, 0, 0);
+    return layout;
+}
+
+// Options exclude each other within their frame.
+QWidget* NewFrame(const char* name, QLayout* layout) {
+    auto* frame = Named<QWidget>(name);
+    frame->setLayout(layout);
+    return frame;
+}
+
+void Enable(std::initializer_list<QWidget*> controls, bool enabled) {
+    for (QWidget* control : controls) control->setEnabled(enabled);
+}
+
+}  // namespace
+
+SaveAsControls::SaveAsControls(QWidget& dialog) {
+    auto* side = new QVBoxLayout;
+    side->addWidget(MakeSettings(), 1);
+    side->addLayout(MakeButtons());
+
+    auto* columns = new QHBoxLayout;
+    columns->addWidget(MakePreview(), 1);
+    columns->addLayout(side);
+
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addLayout(columns, 1);
+    layout->addWidget(MakeStatusBar());
+
+    const std::array<QWidget*, 17> order{Option5, Option6, Combo2,   Option1,  Option2, Slider1,
+                                         Option3, Option4, Text1,    Text2,    Check1,  Check2,
+                                         Option7, Option8, Command1, Command2, Combo1};
+    for (size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void SaveAsControls::Refresh() const {
+    const bool by_hand = Option6->isChecked();
+    Enable({Option5, Combo2}, Combo2->count() > 0);
+    Enable({Label1, Option1, Option2, Label2, Option3, Option4}, by_hand);
+    Enable({Label5, Slider1}, by_hand && Option2->isChecked());
+    Enable({Label3, Text1, Label4, Text2, Check1}, by_hand && Option4->isChecked());
+    Enable({Label6, Option7, Option8}, Check2->isChecked());
+    Label5->setText(Tr(Text::Quality) + " (" + QString::number(Slider1->value()) + "):");
+}
+
+void SaveAsControls::ShowStatus(const QString& type, const QString& size, const QString& file_size) const {
+    panels_[0]->setText(type);
+    panels_[1]->setText(size);
+    panels_[2]->setText(file_size);
+}
+
+QGroupBox* SaveAsControls::MakePreview() {
+    Combo1 = Named<QComboBox>("Combo1");
+    FillZoomList(*Combo1);
+    view = new PictureView;
+
+    auto* frame = Named<QGroupBox>("Frame1", WithoutMnemonic(Tr(Text::Preview)));
+    auto* layout = new QVBoxLayout(frame);
+    layout->addWidget(Combo1, 0, Qt::AlignRight);
+    layout->addWidget(view, 1);
+    return frame;
+}
+
+QGroupBox* SaveAsControls::MakeSettings() {
+    Option5 = NewOption("Option5", Tr(Text::PredefinedTemplate) + ':');
+    Combo2 = Named<QComboBox>("Combo2");
+    // A long template name must not squeeze the preview.
+    Combo2->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    Option6 = NewOption("Option6", Tr(Text::Custom) + ':');
+    Label1 = NewLabel("Label1", Text::FileType);
+    Label2 = NewLabel("Label2", Text::Resolution);
+    Check2 = Named<QCheckBox>("Check2", WithoutMnemonic(Tr(Text::ApplyToWholeFolder)) + ':');
+
+    auto* chosen_template = Indented();
+    chosen_template->addWidget(Combo2);
+    auto* by_hand = Indented();
+    by_hand->addWidget(Label1);
+    by_hand->addWidget(MakeFileType());
+    by_hand->addWidget(Label2);
+    by_hand->addWidget(MakeResolution());
+
+    auto* frame = Named<QGroupBox>("Frame4", WithoutMnemonic(Tr(Text::Settings)));
+    auto* layout = new QVBoxLayout(frame);
+    layout->addWidget(Option5);
+    layout->addLayout(chosen_template);
+    layout->addSpacing(kGap);
+    layout->addWidget(Option6);
+    layout->addLayout(by_hand);
+    layout->addSpacing(kGap);
+    layout->addWidget(Check2);
+    layout->addWidget(MakeOutputKind());
+    layout->addStretch();
+    return frame;
+}
+
+QWidget* SaveAsControls::MakeFileType() {
+    Option1 = NewOption("Option1", "Windows Bitmap (.bmp)");
+    Option2 = NewOption("Option2", "Jpeg (.jpg)");
+    Label5 = Named<QLabel>("Label5");
+    Slider1 = Named<QSlider>("Slider1", Qt::Horizontal);
+    Slider1->setRange(1, 100);
+
+    auto* quality = Indented();
+    quality->addWidget(Label5);
+    quality->addWidget(Slider1);
+    auto* layout = Indented();
+    layout->addWidget(Option1);
+    layout->addWidget(Option2);
+    layout->addLayout(quality);
+    return NewFrame("Frame5", layout);
+}
+
+QWidget* SaveAsControls::MakeResolution() {
+    Option3 = NewOption("Option3", Tr(Text::Unchanged));
+    Option4 = NewOption("Option4", Tr(Text::Custom).toLower());
+    Label3 = NewLabel("Label3", Text::Width);
+    Text1 = Named<QLineEdit>("Text1");
+    Label4 = NewLabel("Label4", Text::Height);
+    Text2 = Named<QLineEdit>("Text2");
+    Check1 = Named<QCheckBox>("Check1", WithoutMnemonic(Tr(Text::KeepAspectRatio)));
+
+    auto* typed = Indented<QFormLayout>();
+    typed->addRow(Label3, Text1);
+    typed->addRow(Label4, Text2);
+    typed->addRow(Check1);
+    auto* layout = Indented();
+    layout->addWidget(Option3);
+    layout->addWidget(Option4);
+    layout->addLayout(typed);
+    return NewFrame("Frame6", layout);
+}
+
+QWidget* SaveAsControls::MakeOutputKind() {
+    Label6 = NewLabel("Label6", Text::SavePhotosAs);
+    Option7 = NewOption("Option7", Tr(Text::SeparatePhotoFiles));
+    Option8 = NewOption("Option8", Tr(Text::CollectionFile));
+
+    auto* kinds = Indented();
+    kinds->addWidget(Option7);
+    kinds->addWidget(Option8);
+    auto* layout = Indented();
+    layout->addWidget(Label6);
+    layout->addLayout(kinds);
+    return NewFrame("Frame2", layout);
+}
+
+QLayout* SaveAsControls::MakeButtons() {
+    Command1 = Named<QPushButton>("Command1", WithoutMnemonic(Tr(Text::Save)));
+    Command2 = Named<QPushButton>("Command2", WithoutMnemonic(Tr(Text::Cancel)));
+    auto* layout = new QHBoxLayout;
+    layout->addWidget(Command2);
+    layout->addWidget(Command1);
+    return layout;
+}
+
+QStatusBar* SaveAsControls::MakeStatusBar() {
+    auto* bar = Named<QStatusBar>("StatusBar1");
+    bar->setSizeGripEnabled(false);
+    for (QLabel*& panel : panels_) {
+        panel = new ElidedLabel;
+        bar->addWidget(panel, 1);
+    }
+    return bar;
+}
+
+}  // namespace tavu
