@@ -4,7 +4,6 @@
 #include <QIODevice>
 
 #include "picture/dib_section.h"
-#include "platform/safe_file.h"
 
 namespace tavu {
 namespace {
@@ -33,10 +32,10 @@ qint64 BitmapFileSize(QSize size) {
     return kHeadersSize + qint64{cDIBSection::BytesPerScanLine(size.width())} * size.height();
 }
 
-void SaveBitmap(const QImage& picture, const QString& path) {
+void SaveBitmap(const QImage& picture, const QString& path, WriteOptions options) {
     const cDIBSection dib(picture);
     if (!dib.hDib()) throw std::bad_alloc();
-    SafeFile file(path, {.keep_times = true});
+    SafeFile file(path, options);
     file.Write(Headers(picture.size()));
     file.Write({dib.DIBSectionBitsPtr(), dib.hDib()->sizeInBytes()});
     file.Commit();

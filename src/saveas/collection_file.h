@@ -8,10 +8,9 @@
 #include <functional>
 
 #include "recordfile/record_file.h"
+#include "services/product.h"
 
 namespace tavu {
-
-inline const QString kCollectionExtension = QStringLiteral(".Tavu");
 
 // The quick test for a collection: its third line opens the header.
 bool HasHeaderLine(const QString& path);

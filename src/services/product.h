@@ -13,6 +13,8 @@ inline const QString kLanguagesSite = QStringLiteral("https://tavu.kestrane.exam
 inline const QString kSupportAddress = QStringLiteral("support@kestrane.example");
 inline const QString kSupportSignature = QStringLiteral("Kestrane Support");
 
+inline const QString kCollectionExtension = QStringLiteral(".Tavu");
+
 // The header of every record file that we make.
 inline RecordFileHeader ProductHeader() { return {"Tavu", "Kestrane", "1.0.0"}; }
 

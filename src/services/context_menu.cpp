@@ -1,0 +1,100 @@
+#include "services/context_menu.h"
+
+#include "platform/registry.h"
+#include "platform/shell_classes.h"
+#include "platform/shell_command.h"
+#include "services/language.h"
+#include "services/product.h"
+#include "services/shell_registration.h"
+
+namespace tavu {
+namespace {
+
+struct MenuVerb {
+    QString caption;
+    QString program;
+    QStringList arguments;
+};
+
+QString Prefixed(Text text) { return "Tavu: " + Tr(text); }
+
+MenuVerb FixedVerb(Verb verb) {
+    switch (verb) {
+        case Verb::SaveAs: return {Prefixed(Text::VerbSavePhotoAs), "Tavu", {"/OA"}};
+        case Verb::Open: return {Tr(Text::VerbOpenWithTavu), "Tavu", {"/O"}};
+        case Verb::Wallpaper: return {Prefixed(Text::SetAsWallpaper), "Tavu", {"/ZOA"}};
+        case Verb::Email: return {Prefixed(Text::VerbEmailPhoto), "Mail", {}};
+        case Verb::Slideshow: return {Prefixed(Text::StartSlideshow), "Tavu", {"/SSS"}};
+    }
+    Q_UNREACHABLE();
+}
+
+MenuVerb TemplateVerb(const QString& name) {
+    return {Prefixed(Text::SaveAs) + " (" + EscapeAmpersands(name) + ')', "Template", {"/S", name}};
+}
+
+QString Command(const Installation& installation, const QString& program, const QStringList& arguments) {
+    return ShellCommand{installation.InstallPath + program, arguments, true}.Text();
+}
+
+void Add(const Installation& installation, const MenuVerb& verb, const QStringList& extensions) {
+    const RegistryBatch batch;
+    for (const QString& extension : extensions) {
+        AddShellVerb(extension, verb.caption, Command(installation, verb.program, verb.arguments));
+    }
+}
+
+void RemoveFromPictures(const MenuVerb& verb) {
+    const RegistryBatch batch;
+    for (const QString& extension : PictureExtensions()) RemoveShellVerb(extension, verb.caption);
+}
+
+}  // namespace
+
+QString ViewerCommand(const Installation& installation, const QString& viewer_switch) {
+    return Command(installation, "Tavu", {viewer_switch});
+}
+
+QString VerbCaption(Verb verb) { return FixedVerb(verb).caption; }
+
+QString TemplateVerbCaption(const QString& template_name) { return TemplateVerb(template_name).caption; }
+
+void AddVerb(const Installation& installation, Verb verb) {
+    Add(installation, FixedVerb(verb), PictureExtensions());
+}
+
+void RemoveVerb(Verb verb) { RemoveFromPictures(FixedVerb(verb)); }
+
+void AddTemplateVerb(const Installation& installation, const QString& template_name) {
+    Add(installation, TemplateVerb(template_name), PictureExtensions());
+}
+
+void RemoveTemplateVerb(const QString& template_name) { RemoveFromPictures(TemplateVerb(template_name)); }
+
+std::set<Verb> ShownVerbs(const Settings& settings) {
+    std::set<Verb> verbs(kVerbs.begin(), kVerbs.end());
+    std::erase_if(verbs, [&](Verb verb) { return !settings.VerbShown(verb); });
+    return verbs;
+}
+
+void UpdateContextMenu(const Installation& installation, const ContextMenu& menu, PictureType type,
+                       bool removeOnly) {
+    const RegistryBatch batch;
+    const QStringList extensions = PictureExtensions(type);
+    for (const QString& extension : extensions) RemoveShellVerbs(extension);
+    if (removeOnly) return;
+    for (const Verb verb : menu.ContextMenuTicks) Add(installation, FixedVerb(verb), extensions);
+    for (const QString& name : menu.template_names) Add(installation, TemplateVerb(name), extensions);
+    UpdateStandingVerbs(installation);
+}
+
+void UpdateStandingVerbs(const Installation& installation) {
+    RegistryBatch batch;
+    batch.Tree().SetValue(VerbKey(kPictureFileType, kPrintVerb), {}, Prefixed(Text::Print));
+    if (!FileTypeExists(kCollectionExtension)) return;
+    RemoveShellVerbs(kCollectionExtension);
+    Add(installation, {Prefixed(Text::VerbUnpackHere), "Tavu", {"/VUH"}}, {kCollectionExtension});
+    Add(installation, {Prefixed(Text::UnpackCollection), "Tavu", {"/VU"}}, {kCollectionExtension});
+}
+
+}  // namespace tavu

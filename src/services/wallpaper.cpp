@@ -1,0 +1,27 @@
+#include "services/wallpaper.h"
+
+#include "picture/bitmap_writer.h"
+#include "picture/decoder.h"
+#include "platform/desktop.h"
+#include "platform/paths.h"
+#include "platform/special_folders.h"
+#include "services/language.h"
+#include "services/messages.h"
+
+namespace tavu {
+
+void SetWallpaper(const QImage& picture) {
+    const QString bitmap = WithSlash(GetSystemPath("WINDOWS")) + "Tavu_Wallpaper.bmp";
+    try {
+        // A desktop sees by its date that the file holds another picture.
+        SaveBitmap(picture, bitmap, {.keep_times = false});
+    } catch (const FileError&) {
+        ShowFileNotSaved(bitmap);
+        return;
+    }
+    if (!SetDesktopWallpaper(bitmap)) ShowError(Tr(Text::WallpaperFailed), Tr(Text::ErrorTitle));
+}
+
+void SetWallpaper(const QString& picture_path) { SetWallpaper(LoadPicture(picture_path)); }
+
+}  // namespace tavu

@@ -1,0 +1,232 @@
+#include "services/associations.h"
+
+#include "platform/registry.h"
+#include "platform/safe_file.h"
+#include "platform/special_folders.h"
+#include "services/language.h"
+#include "services/shell_registration.h"
+#include "services/start_up.h"
+#include "support/file_manager.h"
+#include "support/test_installation.h"
+#include "support/testing.h"
+
+namespace tavu {
+namespace {
+
+using testing::Contains;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+using testing::UnorderedElementsAreArray;
+
+const QString kJpeg = "image/jpeg";
+const QString kCollection = "application/x-tavu";
+
+class Associations : public testing::Test {
+protected:
+    QString MimeApps() const { return InHome(".config/mimeapps.list"); }
+
+    void ExpectOnlyValidEntries() const {
+        for (const QString& entry : UserEntries()) EXPECT_TRUE(IsValidEntry(entry)) << ReadFile(entry).data();
+    }
+
+    // What the Open With list is to hold, in the language in force.
+    QStringList Captions(bool taken_over) const {
+        QStringList captions{"album", "paint"};
+        for (const Verb verb : menu.ContextMenuTicks) captions << VerbCaption(verb);
+        for (const QString& name : menu.template_names) captions << TemplateVerbCaption(name);
+        if (taken_over) captions << "Tavu: " + Tr(Text::Print);
+        return captions;
+    }
+
+    const QString album = InstallOtherProgram("album");
+    const QString paint = InstallOtherProgram("paint");
+    const Installation at = MakeInstallation();
+    const FakeProgram viewer{at.InstallPath + "Tavu"};
+    const FakeProgram mail{at.InstallPath + "Mail"};
+    const FakeProgram template_program{at.InstallPath + "Template"};
+    const QString photo = InHome("my photos/a 'b' $c%20.jpg");
+    ContextMenu menu{{kVerbs.begin(), kVerbs.end()}, {"Internet & E-mail"}};
+};
+
+TEST_F(Associations, TheFirstStartRegistersCollectionFilesAndTheSecondDoesNothing) {
+    const QByteArray others = "# mine\n[Default Applications]\ntext/plain=a.desktop\n";
+    WriteFile(MimeApps(), others);
+    InitialiseSystem(at);
+
+    const QString file = InHome("my photos/holiday.TAVU");
+    WriteFile(file, "text");
+    EXPECT_EQ(MimeTypeOfFile(file), kCollection);
+    EXPECT_EQ(DefaultCaption(kCollection), "Tavu");
+    EXPECT_THAT(OpenWithCaptions(kCollection),
+                UnorderedElementsAre("Tavu", "Tavu: Unpack Here", "Tavu: Unpack Collection File"));
+    ASSERT_TRUE(OpenWith(kCollection, "Tavu: Unpack Here", file));
+    EXPECT_EQ(viewer.TakeArguments(), (QStringList{"/VUH", file}));
+    EXPECT_THAT(OpenWithCaptions(kJpeg), UnorderedElementsAre("album", "paint"));
+    EXPECT_TRUE(ReadFile(MimeApps()).startsWith(others));
+    EXPECT_TRUE(FileExists(DataHome() + "icons/hicolor/scalable/mimetypes/application-x-tavu.svg"));
+    ExpectOnlyValidEntries();
+
+    const FakeProgram gio("gio");
+    const FakeProgram database("update-mime-database");
+    const auto files = FileStampsBelow(HomeFolder());
+    InitialiseSystem(at);
+    EXPECT_TRUE(FileStampsBelow(HomeFolder()) == files);  // a started program would have left its note
+}
+
+TEST_F(Associations, AnyTemplateNameAndFolderReachTheProgramExactly) {
+    const Installation odd(InHome("100% \"$HOME\" `x` \\ =é\n/" + QString(240, 'x') + '/'));
+    const FakeProgram program(odd.InstallPath + "Template");
+    const QStringList names{R"(a" "b)", "%1", "%f 100%", "$(x) `y` ~;*", "a\\",        "x)\\..\\open",
+                            "../../x",  "/O", " a\tb ",  "é 写真",       "a\nExec=x\r"};
+    for (const QString& name : names) AddTemplateVerb(odd, name);
+    EXPECT_EQ(UserEntries().size(), names.size());
+    ExpectOnlyValidEntries();
+
+    for (const QString& name : names) {
+        ASSERT_TRUE(OpenWith(kJpeg, TemplateVerbCaption(name), photo)) << name.toStdString();
+        EXPECT_EQ(program.TakeArguments(), (QStringList{"/S", name, photo}));
+        RemoveTemplateVerb(name);
+    }
+    EXPECT_THAT(UserEntries(), IsEmpty());
+}
+
+TEST_F(Associations, WhateverTheDesktopHadOutlastsVerbsAndComesBackAfterATakeOver) {
+    const std::pair<QByteArray, QString> cases[] = {
+        {"# no choices\n", album},
+        {"[Default Applications]\nimage/jpeg=paint.desktop\nimage/png=x.desktop;\n", paint},
+        {"[Default Applications]\nimage/jpeg=gone.desktop;\n", album},
+        {"[Added Associations]\nimage/jpeg=paint.desktop;\n\n[Removed Associations]\nx/y=z.desktop;\n",
+         paint}};
+    for (const auto& [before, former] : cases) {
+        SCOPED_TRACE(before.data());
+        KillFile(at.InstallPath + "Association.dat");
+        WriteFile(MimeApps(), before);
+        UpdateContextMenu(at, menu, PictureType::Jpeg);
+        EXPECT_EQ(DefaultEntry(kJpeg), former);
+
+        ASSERT_TRUE(TakeOver(at, menu, PictureType::Jpeg));
+        EXPECT_EQ(DefaultCaption(kJpeg), "Open with Tavu");
+        EXPECT_EQ(DefaultEntry("image/gif"), album);
+
+        ASSERT_TRUE(GiveBack(at, menu, PictureType::Jpeg));
+        EXPECT_EQ(DefaultEntry(kJpeg), former);
+        UpdateContextMenu(at, menu, PictureType::Jpeg, true);
+        EXPECT_EQ(ReadFile(MimeApps()), before);
+    }
+}
+
+TEST_F(Associations, ChoicesInTheFileManagerAreRespected) {
+    TakeOver(at, menu, PictureType::Jpeg);
+    const QString ours = DefaultEntry(kJpeg);
+    ChooseDefault(kJpeg, paint);
+    AddTemplateVerb(at, "Small");
+    EXPECT_EQ(DefaultEntry(kJpeg), paint);
+
+    TakeOver(at, menu, PictureType::Jpeg);
+    EXPECT_EQ(DefaultEntry(kJpeg), ours);
+    GiveBack(at, menu, PictureType::Jpeg);
+    GiveBack(at, menu, PictureType::Jpeg);
+    EXPECT_EQ(DefaultEntry(kJpeg), paint);
+
+    // Choosing Tavu there wipes the former program from the list; Association.dat still has it.
+    ChooseDefault("image/gif", paint);
+    TakeOver(at, menu, PictureType::Gif);
+    ChooseDefault("image/gif", ours);
+    GiveBack(at, menu, PictureType::Gif);
+    EXPECT_EQ(DefaultEntry("image/gif"), paint);
+}
+
+TEST_F(Associations, ATakeOverAlsoHoldsAgainstTheListOfOneDesktop) {
+    qputenv("XDG_CURRENT_DESKTOP", "GNOME");
+    const QByteArray before = "[Default Applications]\nimage/jpeg=paint.desktop;\n";
+    WriteFile(InHome(".config/gnome-mimeapps.list"), before);
+    TakeOver(at, {}, PictureType::Jpeg);
+    EXPECT_EQ(DefaultCaption(kJpeg), "Tavu");
+
+    KillFile(at.InstallPath + "Association.dat");  // as for a second copy of Tavu
+    GiveBack(at, {}, PictureType::Jpeg);
+    EXPECT_EQ(ReadFile(InHome(".config/gnome-mimeapps.list")), before);
+    EXPECT_THAT(OpenWithCaptions(kJpeg), UnorderedElementsAre("album", "paint"));
+}
+
+TEST_F(Associations, WithoutAnyOtherProgramADoubleClickOnlyShowsThePicture) {
+    for (const QString& entry : {album, paint}) KillFile(InHome("system/applications/" + entry));
+    InitialiseSystem(at);
+    AddVerb(at, Verb::Wallpaper);
+    ASSERT_TRUE(OpenWith(kJpeg, DefaultCaption(kJpeg), photo));
+    EXPECT_EQ(viewer.TakeArguments(), (QStringList{"/O", photo}));
+}
+
+TEST_F(Associations, EachVerbShowsOnceAndOnlyUnderItsPresentCaption) {
+    InitialiseSystem(at);
+    for (const PictureType type : kPictureTypes) UpdateContextMenu(at, menu, type);
+    TakeOver(at, menu, PictureType::Jpeg);
+    EXPECT_THAT(OpenWithCaptions(kJpeg), UnorderedElementsAreArray(Captions(true)));
+    ASSERT_TRUE(OpenWith(kJpeg, "Tavu: E-mail Photo", photo));
+    EXPECT_EQ(mail.TakeArguments(), QStringList{photo});
+
+    RemoveTemplateVerb("Internet & E-mail");
+    AddTemplateVerb(at, "Small");
+    RemoveVerb(Verb::Slideshow);
+    menu.template_names = QStringList{"Small"};
+    menu.ContextMenuTicks.erase(Verb::Slideshow);
+    EXPECT_THAT(OpenWithCaptions("image/bmp"), UnorderedElementsAreArray(Captions(false)));
+
+    UseLanguage(ReadLanguage(at.LanguageFolder, "Nederlands"));
+    GiveBack(at, menu, PictureType::Jpeg);
+    TakeOver(at, menu, PictureType::Bitmap);
+    GiveBack(at, menu, PictureType::Gif);
+    EXPECT_THAT(OpenWithCaptions(kJpeg), UnorderedElementsAreArray(Captions(false)));
+    EXPECT_THAT(OpenWithCaptions("image/bmp"), UnorderedElementsAreArray(Captions(true)));
+    EXPECT_THAT(OpenWithCaptions(kCollection), Contains("Tavu: Hier uitpakken"));
+    EXPECT_EQ(OpenWithCaptions(kCollection).size(), 3);
+    ExpectOnlyValidEntries();
+}
+
+TEST_F(Associations, ADesktopThatCannotBeChangedIsNoSuccess) {
+    MakeFolder(MimeApps());
+    EXPECT_FALSE(TakeOver(at, menu, PictureType::Jpeg));
+}
+
+TEST(ShellRegistration, VerbsLieWithTheFileTypeOnlyWhenThatCanOpen) {
+    const auto command_at = [](const QString& key) {
+        return ReadRegistryValue("HKEY_CLASSES_ROOT\\" + key + "\\command", {});
+    };
+    RegisterExtension("abc", "Letters", {});
+    WriteRegistryValue("HKEY_CLASSES_ROOT\\.abc", "PerceivedType", "text");
+    SetVerbCommand(".ABC", "print", "own print");
+    AddShellVerb("abc", "First", "one");
+    EXPECT_EQ(command_at(".abc\\shell\\First"), "one");
+    EXPECT_EQ(ReadRegistryValue("HKEY_CLASSES_ROOT\\.abc", "PerceivedType"), "");
+
+    CreateFileType("Letters", "Some letters", {}, "open it", {});
+    AddShellVerb("abc", "Second", "two");
+    AddShellVerb("abc", "Open", "a caption like any other");
+    EXPECT_EQ(command_at("Letters\\shell\\Second"), "two");
+    EXPECT_EQ(GetVerbCommand("abc", "anything"), "open it");
+    EXPECT_EQ(GetVerbCommand("abc", "PRINT"), "own print");
+    RemoveShellVerb("abc", "Second");
+    EXPECT_EQ(command_at("Letters\\shell\\Second"), "Error");
+}
+
+TEST(ShellRegistration, AmpersandsAndUserChoicesFollowTheSystemName) {
+    const QString system = R"(HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion)";
+    const QString choice =
+        R"(HKEY_CURRENT_USER\Software\Microsoft\Windows\CurrentVersion\Explorer\FileExts\.jpg)";
+    CreateRegistryKey(system);
+    const std::array<QString, 3> cases[] = {{"Microsoft Windows Server 2003", "a&b", "Error"},
+                                            {"Microsoft Windows 2000", "a&&b", "Error"},
+                                            {"Microsoft Windows XP", "a&&b", "Tavu.Image"}};
+    for (const auto& [name, escaped, program] : cases) {
+        WriteRegistryValue(system, "ProductName", name);
+        EXPECT_EQ(EscapeAmpersands("a&b"), escaped);
+        SetUserProgId(".jpg");
+        EXPECT_EQ(ReadRegistryValue(choice, "Progid"), program);
+    }
+    ClearUserProgId(".jpg");
+    EXPECT_EQ(ReadRegistryValue(choice, "Progid"), "Error");
+    EXPECT_EQ(ReplaceCharacter("a\r\nb\nc", '\r', "\r"), "a\r\nbc");
+}
+
+}  // namespace
+}  // namespace tavu
