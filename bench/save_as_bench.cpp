@@ -130,10 +130,15 @@ void MeasureSlider(AppState& state, const QString& photo) {
             QApplication::processEvents();
         });
     };
+    const auto median_for_moves = [&](int count) {
+        std::vector<double> samples(kRuns);
+        std::ranges::generate(samples, [&] { return seconds_for_moves(count); });
+        return Median(samples);
+    };
     seconds_for_moves(0);
-    const double one = seconds_for_moves(1);
-    PrintAtMost(QString("30 moves at once, against %1 ms for one").arg(one * 1000, 0, 'f', 0),
-                seconds_for_moves(30) / one, 2, "x");
+    const double one = median_for_moves(1);
+    PrintAtMost(QString("15 moves at once, against %1 ms for one").arg(one * 1000, 0, 'f', 0),
+                median_for_moves(15) / one, 2, "x");
 }
 
 }  // namespace

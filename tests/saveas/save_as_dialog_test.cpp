@@ -99,6 +99,17 @@ TEST_F(SaveAsDialog, ControlsFollowTheChoices) {
     EXPECT_EQ(Box("Text1").text(), "160");
 }
 
+TEST_F(SaveAsDialog, TabReachesEveryGroupOfOptions) {
+    Open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&*dialog));
+    QStringList visited;
+    for (int i = 0; i < 9; ++i) {
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab);
+        visited << dialog->focusWidget()->objectName();
+    }
+    EXPECT_EQ(visited.join(' '), "Command2 Combo1 Option5 Combo2 Option1 Slider1 Option3 Check2 Command1");
+}
+
 TEST_F(SaveAsDialog, ThePreviewFollowsTypingAndEnterDoesNotSave) {
     Open();
     Click("Option4");

@@ -1,6 +1,7 @@
 #include "saveas/dialog/save_as_controls.h"
 
 #include <QBoxLayout>
+#include <QButtonGroup>
 #include <QFormLayout>
 
 #include "platform/widgets.h"
@@ -25,7 +26,6 @@ Layout* Indented() {
     return layout;
 }
 
-// Options exclude each other within their frame.
 QWidget* NewFrame(const char* name, QLayout* layout) {
     auto* frame = Named<QWidget>(name);
     frame->setLayout(layout);
@@ -50,6 +50,14 @@ SaveAsControls::SaveAsControls(QWidget& dialog) {
     auto* layout = new QVBoxLayout(&dialog);
     layout->addLayout(columns, 1);
     layout->addWidget(MakeStatusBar());
+
+    // Without a group Qt takes the options of the inner frames for rivals of those around them.
+    for (const auto& [one, other] :
+         {std::pair(Option1, Option2), {Option3, Option4}, {Option5, Option6}, {Option7, Option8}}) {
+        auto* group = new QButtonGroup(&dialog);
+        group->addButton(one);
+        group->addButton(other);
+    }
 
     const std::array<QWidget*, 17> order{Option5, Option6, Combo2,   Option1,  Option2, Slider1,
                                          Option3, Option4, Text1,    Text2,    Check1,  Check2,

@@ -142,7 +142,11 @@ void Form2::Combo2_Click() {
     Option5_Click();
 }
 
-void Form2::Slider1_Scroll() { RenderSoon(); }
+// A complaint about the size would break into the drag.
+void Form2::Slider1_Scroll() {
+    Refresh();
+    if (Option3->isChecked() || SizeInBoxes().Usable()) RenderSoon();
+}
 
 void Form2::Check1_Click() {
     FollowRatio(Text1);
