@@ -54,11 +54,8 @@ double SecondsToDisk(const std::function<void(const QString& folder)>& work) {
 
 // In the real progress window.
 void RunJob(qsizetype files_expected, const std::function<JobOutcome(Progress&)>& job) {
-    RunAndReport(nullptr, {}, {}, [&](Progress& progress) {
-        if (job(progress).written.size() != files_expected)
-            throw std::runtime_error("The job left files out");
-        return JobOutcome();
-    });
+    if (RunAndReport(nullptr, {}, {}, job).written.size() != files_expected)
+        throw std::runtime_error("The job left files out");
 }
 
 void MeasureCollections() {

@@ -10,7 +10,6 @@
 #include "platform/files.h"
 #include "services/language.h"
 #include "services/markers.h"
-#include "services/progress_window.h"
 
 namespace tavu {
 namespace {
@@ -21,11 +20,7 @@ void EmptyToSend(const Installation& at) {
 }
 
 JobOutcome Prepare(QWidget* parent, Text description, const std::function<JobOutcome(Progress&)>& work) {
-    JobOutcome outcome;
-    RunWithProgress(parent, Tr(Text::PreparingTitle) + "...", Tr(description) + '.',
-                    [&](Progress& progress) { outcome = work(progress); });
-    ReportFailures(outcome);
-    return outcome;
+    return RunAndReport(parent, Tr(Text::PreparingTitle) + "...", Tr(description) + '.', work);
 }
 
 void Email(AppState& state, const JobOptions& options, QWidget* parent) {

@@ -26,12 +26,10 @@ void AddWeighted(std::span<float> sums, const QRgb* row, float weight) {
     for (size_t i = 0; i < sums.size(); ++i) sums[i] += weight * bytes[i];
 }
 
-void RoundToPixels(std::span<const float> values, QRgb* row) {
+void TruncateToPixels(std::span<const float> values, QRgb* row) {
     auto* bytes = reinterpret_cast<uchar*>(row);
-    for (size_t i = 0; i < values.size(); ++i) {
-        const auto rounded = static_cast<qint16>(values[i] + 0.5F);
-        bytes[i] = std::clamp<qint16>(rounded, 0, 255);
-    }
+    for (size_t i = 0; i < values.size(); ++i)
+        bytes[i] = std::clamp<qint16>(static_cast<qint16>(values[i]), 0, 255);
 }
 
 }  // namespace
@@ -71,7 +69,7 @@ QRgb* Scaler::NextSourceRow() {
 void Scaler::MakeRow() {
     BlendRows();
     BlendColumns();
-    RoundToPixels(narrow_row_, RowOf(picture_, rows_made_++));
+    TruncateToPixels(narrow_row_, RowOf(picture_, rows_made_++));
 }
 
 QRgb* Scaler::SourceRow(int y) { return RowOf(recent_rows_, y % down_.taps); }
@@ -90,7 +88,7 @@ void Scaler::BlendColumns() {
     for (int x = 0; x < width; ++x) {
         const float* weights = across_.WeightsOf(x);
         const float* source = &wide_row_[across_.first[x] * kChannels];
-        Channels sum{};
+        Channels sum = Channels{} + 0.5F;  // so that truncating it rounds
         for (int tap = 0; tap < taps; ++tap) {
             Channels pixel;
             std::memcpy(&pixel, source + tap * kChannels, sizeof pixel);

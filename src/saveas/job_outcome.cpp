@@ -6,11 +6,12 @@ namespace tavu {
 
 void ReportFailures(const JobOutcome& outcome) { ReportFiles(Text::FilesNotWritten, outcome.failed); }
 
-void RunAndReport(QWidget* parent, const QString& caption, const QString& description,
-                  const std::function<JobOutcome(Progress&)>& job) {
+JobOutcome RunAndReport(QWidget* parent, const QString& caption, const QString& description,
+                        const std::function<JobOutcome(Progress&)>& job) {
     JobOutcome outcome;
     RunWithProgress(parent, caption, description, [&](Progress& progress) { outcome = job(progress); });
     ReportFailures(outcome);
+    return outcome;
 }
 
 }  // namespace tavu

@@ -20,7 +20,7 @@ struct JobOutcome {
 
 void ReportFailures(const JobOutcome& outcome);
 // Runs the job in the progress window and reports its failures once that has closed.
-void RunAndReport(QWidget* parent, const QString& caption, const QString& description,
-                  const std::function<JobOutcome(Progress&)>& job);
+JobOutcome RunAndReport(QWidget* parent, const QString& caption, const QString& description,
+                        const std::function<JobOutcome(Progress&)>& job);
 
 }  // namespace tavu
