@@ -119,9 +119,12 @@ void MeasureSlider(AppState& state, const QString& photo) {
     const auto seconds_for_moves = [&](int count) {
         const auto& view = *static_cast<PictureView*>(Find<QWidget>(dialog, "Picture1").parent());
         const qint64 shown = view.Picture().cacheKey();
-        for (int i = 0; i < count; ++i)
+        // To and fro, because a higher quality takes longer.
+        for (int i = 0; i < count; ++i) {
+            const Qt::Key key = i % 2 == 0 ? Qt::Key_Right : Qt::Key_Left;
             QApplication::postEvent(&Find<QSlider>(dialog, "Slider1"),
-                                    new QKeyEvent(QEvent::KeyPress, Qt::Key_Right, {}));
+                                    new QKeyEvent(QEvent::KeyPress, key, {}));
+        }
         return Seconds([&] {
             while (view.Picture().cacheKey() == shown) QApplication::processEvents();
             QApplication::processEvents();
