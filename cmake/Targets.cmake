@@ -3,6 +3,7 @@
 set(TAVU_DEFAULTS_DIR ${PROJECT_BINARY_DIR}/defaults)
 set(TAVU_APP_DIR ${PROJECT_BINARY_DIR}/app)
 set(TAVU_DELIVERY_DIR ${PROJECT_BINARY_DIR}/delivery)
+set(TAVU_PACKAGE ${PROJECT_BINARY_DIR}/Tavu-${PROJECT_VERSION}.tar)
 
 # tavu_library(<libraries it uses>...)
 # Builds the current folder, less its *_main.cpp files, as tavu::<folder>. The include path shows this

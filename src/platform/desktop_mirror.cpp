@@ -139,8 +139,8 @@ void MirrorToDesktop(const RegistryTree& registry, const QStringList& announced_
         const QString opener = entries.Add(VerbClassOf(registry, type.extension), kOpenVerb);
         const bool announced = announced_extensions.contains(type.extension, Qt::CaseInsensitive);
         if (announced && opener.isEmpty()) GiveUpDefault(type.name, FileTypeOf(registry, type.extension));
-        OfferEntries(type.name, offers[type.name], opener.isEmpty() ? picture_opener : opener);
         if (announced && !opener.isEmpty()) MakeDefault(type.name, opener);
+        OfferEntries(type.name, offers[type.name], opener.isEmpty() ? picture_opener : opener);
     }
 }
 

@@ -13,14 +13,12 @@ namespace {
 const QString kDefaults = QStringLiteral("Default Applications");
 const QString kOffers = QStringLiteral("Added Associations");
 
-QString MainList() { return ConfigHome() + "mimeapps.list"; }
-
 // Remembers the names of other programs that Tavu put into the main list, to take them out again.
 QString LeadersFile() { return ConfigFolder() + "leading-programs"; }
 
 // A list for one desktop, such as "gnome-mimeapps.list", overrules the main one.
 QStringList AllLists() {
-    QStringList paths{MainList()};
+    QStringList paths{MimeAppsFile()};
     for (const QString& name : ListFiles(ConfigHome(), {".list"})) {
         if (name.endsWith("-mimeapps.list")) paths << ConfigHome() + name;
     }
@@ -59,7 +57,7 @@ void RemoveDefaults(const QString& mime_type, const std::function<bool(const QSt
 QStringList WithLeader(const QString& mime_type, QStringList others, const QString& opener) {
     const QString leader = OtherProgramsFor(mime_type).value(0);
     if (leader.isEmpty()) return opener.isEmpty() ? others : others << opener;
-    if (others.contains(leader) || ReadEntries(MainList(), kDefaults, mime_type).contains(leader))
+    if (others.contains(leader) || ReadEntries(MimeAppsFile(), kDefaults, mime_type).contains(leader))
         return others;
     WriteEntries(LeadersFile(), kOffers, mime_type, ReadEntries(LeadersFile(), kOffers, mime_type) << leader);
     return others << leader;
@@ -72,6 +70,8 @@ QStringList WithoutLeaders(const QString& mime_type, QStringList others) {
 }
 
 }  // namespace
+
+QString MimeAppsFile() { return ConfigHome() + "mimeapps.list"; }
 
 QStringList OtherProgramsFor(const QString& mime_type) {
     auto answer = RunProgram("gio", {"mime", mime_type});
@@ -86,37 +86,37 @@ QStringList OtherProgramsFor(const QString& mime_type) {
 }
 
 void OfferEntries(const QString& mime_type, const QStringList& entries, const QString& opener) {
-    const QStringList before = ReadEntries(MainList(), kOffers, mime_type);
+    const QStringList before = ReadEntries(MimeAppsFile(), kOffers, mime_type);
     QStringList after = Others(before);
     if (entries.isEmpty()) {
         after = WithoutLeaders(mime_type, after);
     } else if (before == after + entries) {
         return;
-    } else if (entries.first() == ReadEntries(MainList(), kDefaults, mime_type).value(0)) {
+    } else if (entries.first() == ReadEntries(MimeAppsFile(), kDefaults, mime_type).value(0)) {
         after += entries;
     } else {
         after = WithLeader(mime_type, after, opener) + entries;
     }
     after.removeDuplicates();
-    WriteEntries(MainList(), kOffers, mime_type, after);
+    WriteEntries(MimeAppsFile(), kOffers, mime_type, after);
     RemoveDefaults(mime_type, [&](const QString& entry) { return IsOurs(entry) && !after.contains(entry); });
 }
 
 void MakeDefault(const QString& mime_type, const QString& entry) {
     for (const QString& path : AllLists()) {
         const QStringList defaults = ReadEntries(path, kDefaults, mime_type);
-        if (path != MainList() && defaults.isEmpty()) continue;
+        if (path != MimeAppsFile() && defaults.isEmpty()) continue;
         WriteEntries(path, kDefaults, mime_type, QStringList{entry} + Others(defaults));
     }
 }
 
 void GiveUpDefault(const QString& mime_type, const QString& former_program) {
-    const QStringList defaults = ReadEntries(MainList(), kDefaults, mime_type);
+    const QStringList defaults = ReadEntries(MimeAppsFile(), kDefaults, mime_type);
     RemoveDefaults(mime_type, IsOurs);
     if (defaults.isEmpty() || !Others(defaults).isEmpty()) return;
     // A file manager that sets a default drops the rest of the line, and with it the former program.
     if (OtherProgramsFor(mime_type).indexOf(former_program) > 0) {
-        WriteEntries(MainList(), kDefaults, mime_type, {former_program});
+        WriteEntries(MimeAppsFile(), kDefaults, mime_type, {former_program});
     }
 }
 

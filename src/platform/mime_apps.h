@@ -10,6 +10,8 @@ namespace tavu {
 // What the names of Tavu's hidden entries begin with.
 inline const QString kVerbEntryPrefix = QStringLiteral("tavu-verb-");
 
+QString MimeAppsFile();
+
 // The programs that open this type, less Tavu; the one that the desktop prefers comes first.
 QStringList OtherProgramsFor(const QString& mime_type);
 

@@ -12,8 +12,6 @@
 namespace tavu {
 namespace {
 
-constexpr qsizetype kLongestValue = 254;
-
 struct Root {
     const char* name;
     const char* short_name;
@@ -26,8 +24,6 @@ constexpr Root kRoots[] = {{"HKEY_CLASSES_ROOT", "HKCR"},      {"HKEY_CURRENT_US
 // The registry as the open batch has it.
 std::optional<RegistryTree> batch_tree;
 QStringList announced_extensions;
-
-QString RegistryFile() { return ConfigFolder() + "registry"; }
 
 QString MadeConfigFolder() {
     MakeFolderTree(ConfigFolder());
@@ -70,10 +66,12 @@ bool Succeeds(const std::function<void()>& write) {
 
 }  // namespace
 
+QString RegistryFile() { return ConfigFolder() + "registry"; }
+
 QString ReadRegistryValue(const QString& key, const QString& name) {
     if (!SplitRegistryPath(key)) return {};
     const auto value = ReadRegistry().Value(key, name);
-    return value && value->size() <= kLongestValue ? *value : kRegistryError;
+    return value && value->size() <= kLongestRegistryValue ? *value : kRegistryError;
 }
 
 void WriteRegistryValue(const QString& key, const QString& name, const QString& value) {

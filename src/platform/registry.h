@@ -14,12 +14,15 @@ namespace tavu {
 
 // What a read yields when the key or the value is not there, or the value is too long.
 inline const QString kRegistryError = QStringLiteral("Error");
+inline constexpr qsizetype kLongestRegistryValue = 254;
 
 // The outcomes of a deletion.
 inline constexpr int kRegistryDeleted = 0;
 inline constexpr int kRegistryNotFound = 2;
 inline constexpr int kRegistryNotWritten = 5;
 inline constexpr int kRegistryUnknownRoot = 99;
+
+QString RegistryFile();
 
 QString ReadRegistryValue(const QString& key, const QString& name);
 // Does nothing under a key that was not created.

@@ -44,6 +44,9 @@ QString GetSystemPath(const QString& keyword, FolderKeywords keywords) {
     if (word == "RECENT") return WithoutSlash(DataHome());
     if (installer && (word == "DESKTOP" || word == start_menu)) return {};
     if (word == (installer ? start_menu + '2' : start_menu)) return DataHome() + "applications";
+    // Like the start menu, it may still have to be made.
+    if (installer && word == "DESKTOP2")
+        return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     if (!installer && word == "MIJN AFBEELDINGEN")
         return UserFolder(QStandardPaths::PicturesLocation, HomeFolder());
     return UserFolder(QStandardPaths::DesktopLocation);

@@ -55,6 +55,14 @@ QStringList Templates::Names() const {
     return names;
 }
 
+QStringList Templates::NamesInMenu() const {
+    QStringList names;
+    for (const SaveTemplate& each : All()) {
+        if (each.ShowInContextMenu) names << each.TemplateName;
+    }
+    return names;
+}
+
 std::optional<SaveTemplate> Templates::Find(const QString& name) const {
     const QList<SaveTemplate> found = Read(StoreAskingFor(name), path_);
     return found.isEmpty() ? std::nullopt : std::optional(found.first());

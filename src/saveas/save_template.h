@@ -33,6 +33,7 @@ public:
     // Newest first.
     QList<SaveTemplate> All() const;
     QStringList Names() const;
+    QStringList NamesInMenu() const;
     std::optional<SaveTemplate> Find(const QString& name) const;
 
     bool Add(const SaveTemplate& added);

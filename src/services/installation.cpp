@@ -26,6 +26,8 @@ void RegisterInstallation(const Installation& installation) {
     WriteRegistryValue(kInstallationKey, "Path", installation.InstallPath);
 }
 
+void UnregisterInstallation() { DeleteRegistryKey("HKLM", R"(Software\Kestrane)", "Tavu"); }
+
 Installation LocateInstallation() {
     const Installation own(ProgramFolder());
     if (const auto registered = RegisteredInstallation()) {

@@ -26,6 +26,7 @@ struct Installation {
 
 std::optional<Installation> RegisteredInstallation();
 void RegisterInstallation(const Installation& installation);
+void UnregisterInstallation();
 
 // The registered folder. The running program's own folder takes its place in the registry when none is
 // registered, or when it holds both Tavu and Mail.

@@ -10,15 +10,15 @@
 namespace tavu {
 namespace {
 
-const QString kExtension = ".lng";
 constexpr qsizetype kMostTexts = 500;
 
 Language language_table;
 
 // Empty when there is none. The extension may be in any case.
 QString LanguageFile(const QString& folder, const QString& name) {
-    for (const QString& file : ListFiles(folder, {kExtension})) {
-        if (file.chopped(kExtension.size()).compare(name, Qt::CaseInsensitive) == 0) return folder + file;
+    for (const QString& file : ListFiles(folder, {kLanguageExtension})) {
+        if (file.chopped(kLanguageExtension.size()).compare(name, Qt::CaseInsensitive) == 0)
+            return folder + file;
     }
     return {};
 }
@@ -26,8 +26,8 @@ QString LanguageFile(const QString& folder, const QString& name) {
 }  // namespace
 
 QStringList ListLanguages(const QString& folder) {
-    QStringList names = ListFiles(folder, {kExtension});
-    for (QString& name : names) name.chop(kExtension.size());
+    QStringList names = ListFiles(folder, {kLanguageExtension});
+    for (QString& name : names) name.chop(kLanguageExtension.size());
     return names;
 }
 

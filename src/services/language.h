@@ -8,6 +8,8 @@
 
 namespace tavu {
 
+inline const QString kLanguageExtension = QStringLiteral(".lng");
+
 struct Language {
     QString name;
     QString TranslatorName;

@@ -24,12 +24,15 @@ Answer RepeatedQuestion::AskOverwrite(const QString& file) {
     return Ask([&] { return tavu::AskOverwrite(file); });
 }
 
+QString FileListing(Text heading, const QStringList& files, qsizetype most_shown) {
+    QStringList lines = files.mid(0, most_shown);
+    if (files.size() > most_shown) lines << Tr(Text::AndMoreFiles).arg(files.size() - most_shown);
+    return Tr(heading) + ":\n" + lines.join('\n');
+}
+
 void ReportFiles(Text heading, const QStringList& files, Text title) {
     constexpr qsizetype kMostShown = 15;
-    if (files.isEmpty()) return;
-    QStringList lines = files.mid(0, kMostShown);
-    if (files.size() > kMostShown) lines << Tr(Text::AndMoreFiles).arg(files.size() - kMostShown);
-    ShowError(Tr(heading) + ":\n" + lines.join('\n'), Tr(title));
+    if (!files.isEmpty()) ShowError(FileListing(heading, files, kMostShown), Tr(title));
 }
 
 void ShowFileNotSaved(const QString& path) {

@@ -24,6 +24,8 @@ private:
     std::optional<Answer> for_all_;
 };
 
+// The heading and below it the first of the files, one a line.
+QString FileListing(Text heading, const QStringList& files, qsizetype most_shown);
 // One message for all the files that a job failed on; none when there are none.
 void ReportFiles(Text heading, const QStringList& files, Text title = Text::ErrorTitle);
 void ShowFileNotSaved(const QString& path);

@@ -1,0 +1,30 @@
+// What Tavu is delivered as, and where Setup puts it.
+#pragma once
+
+#include <QStringList>
+
+namespace tavu {
+
+inline const QString kViewerProgram = QStringLiteral("Tavu");
+inline const QString kSetupProgram = QStringLiteral("Setup");
+inline const QString kLinkorProgram = QStringLiteral("Linkor");
+inline const QString kUninstallerProgram = QStringLiteral("Tavu_uninst");
+
+inline const QStringList kInstalledPrograms{kViewerProgram, "Template", "Mail"};
+// The user changes these, so another installation into the same folder keeps them.
+inline const QStringList kUserFiles{"Settings.dat", "Templates.dat"};
+
+// All that goes into the installation folder but the language files, as paths below that folder. In the
+// delivery they lie side by side.
+QStringList DeliveredFiles();
+
+// These three end in a slash. The last two need not exist yet.
+QString SystemFolder();
+QString DesktopFolder();
+QString MenuFolder();
+
+// The entry in the list of installed programs.
+inline const QString kUninstallKey =
+    QStringLiteral(R"(HKEY_LOCAL_MACHINE\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tavu)");
+
+}  // namespace tavu

@@ -1,0 +1,46 @@
+#include "install/uninstall_run.h"
+
+#include "install/delivery.h"
+#include "install/removal.h"
+#include "install/shortcuts.h"
+#include "platform/files.h"
+#include "platform/mime_apps.h"
+#include "platform/registry.h"
+#include "services/associations.h"
+#include "services/shell_registration.h"
+
+namespace tavu {
+namespace {
+
+bool UnregisterFolder() {
+    RegistryBatch batch;
+    UnregisterInstallation();
+    batch.Tree().DeleteKey(kUninstallKey);
+    return batch.Commit();
+}
+
+bool RestoreImageAssociations(const Installation& installation) {
+    for (const PictureType type : kPictureTypes) RestoreAssociation(installation, type);
+    RegistryBatch batch;
+    UnregisterFileTypes();
+    for (const QString& extension : PictureExtensions()) {
+        RemoveShellVerbs(extension);
+        ClearUserProgId(extension);
+    }
+    return batch.Commit();
+}
+
+}  // namespace
+
+QStringList Uninstall(const std::optional<Installation>& installation) {
+    QStringList stayed;
+    if (!UnregisterFolder()) stayed << RegistryFile();
+    if (!KillFile(DesktopShortcutFile())) stayed << DesktopShortcutFile();
+    stayed += DeleteMenuShortcuts();
+    if (!installation) return stayed;
+
+    if (!RestoreImageAssociations(*installation)) stayed << MimeAppsFile();
+    return stayed + DeleteInstallation(*installation);
+}
+
+}  // namespace tavu

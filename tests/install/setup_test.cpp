@@ -1,0 +1,169 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "install/setup_wizard.h"
+#include "install/shortcuts.h"
+#include "platform/special_folders.h"
+#include "saveas/save_template.h"
+#include "services/associations.h"
+#include "services/markers.h"
+#include "setup_fixture.h"
+
+namespace tavu {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+using testing::UnorderedElementsAre;
+
+using Installing = DeliveryTest;
+
+TEST_F(Installing, TakesTheDeliveryAndLanguageFilesAndLeavesTheRest) {
+    for (const char* name : {"holiday.jpg", "notes.dat", "Frysk.LNG", "Tavu.dat", "msvbvm60.dll"}) {
+        WriteFile(source + name, name);
+    }
+    WriteFile(SystemFolder() + "ijl15.dll", "older");
+    WriteFirstStartMarker();
+    EXPECT_THAT(InstallInto(at, "Nederlands"), IsEmpty());
+
+    EXPECT_THAT(FilesBelow(source), UnorderedElementsAre("Setup", "Linkor", "holiday.jpg", "notes.dat"));
+    for (const QString& file : FilesBelow(TAVU_DEFAULTS_DIR)) {
+        EXPECT_THAT(FilesBelow(at.InstallPath), Contains(file));
+    }
+    EXPECT_THAT(ListLanguages(at.LanguageFolder), ElementsAre("English", "Frysk", "Nederlands"));
+    EXPECT_THAT(FilesBelow(SystemFolder()), UnorderedElementsAre("Tavu_uninst", "ijl15.dll", "MSVBVM60.DLL"));
+    EXPECT_EQ(ReadFile(SystemFolder() + "ijl15.dll"), "older");
+    EXPECT_EQ(Settings(at.InstallPath).Language(), "Nederlands");
+    EXPECT_EQ(RegisteredInstallation()->InstallPath, at.InstallPath);
+
+    EXPECT_EQ(DefaultEntry("image/bmp"), album);
+    EXPECT_THAT(OpenWithCaptions("image/bmp"),
+                UnorderedElementsAre("album", "Openen met Tavu", "Tavu: Foto opslaan als",
+                                     "Tavu: Foto e-mailen", "Tavu: Foto instellen als achtergrond",
+                                     "Tavu: Start Slideshow", "Tavu: Opslaan Als (Internet & E-mail)"));
+}
+
+TEST_F(Installing, AgainKeepsSettingsAndTemplatesAndTheirVerbs) {
+    InstallInto(at);
+    Settings settings(at.InstallPath);
+    settings.SetSmtpServer("mine.example");
+    settings.SetVerbShown(Verb::Slideshow, false);
+    Templates(at.InstallPath).Add({.TemplateName = "Mine", .ShowInContextMenu = true});
+    WriteFile(at.InstallPath + "Tavu", "older");
+
+    Deliver();
+    EXPECT_THAT(InstallInto(at, "Nederlands"), IsEmpty());
+    EXPECT_EQ(ReadFile(at.InstallPath + "Tavu"), "#!/bin/sh\n");
+    EXPECT_EQ(settings.SmtpServer(), "mine.example");
+    EXPECT_EQ(settings.Language(), "Nederlands");
+    const QStringList captions = OpenWithCaptions("image/jpeg");
+    EXPECT_THAT(captions, Contains("Tavu: Opslaan Als (Mine)"));
+    EXPECT_THAT(captions, Not(Contains("Tavu: Start Slideshow")));
+    EXPECT_EQ(captions.size(), 7);
+}
+
+TEST_F(Installing, IntoTheSourceFolderLosesNothingAlsoThroughALink) {
+    QFile::link(source, InHome("link"));
+    for (const QString& folder : {source, InHome("link") + '/'}) {
+        Deliver();
+        EXPECT_THAT(InstallInto(Installation(folder)), IsEmpty());
+        for (const QString& file : DeliveredFiles()) EXPECT_THAT(FilesBelow(source), Contains(file));
+    }
+}
+
+TEST_F(Installing, AFileThatIsNotCopiedWholeStaysInTheSourceAndIsNamed) {
+    const QByteArray large(2'000'000, 'x');
+    WriteFile(source + "Template", large);
+    KillFile(source + "Mail");
+    const FullDisk full(1'000'000);
+    EXPECT_THAT(InstallInto(at), UnorderedElementsAre("Template", "Mail"));
+    EXPECT_EQ(ReadFile(source + "Template"), large);
+    EXPECT_FALSE(NameIsTaken(at.InstallPath + "Template"));
+}
+
+class Wizard : public DeliveryTest {
+protected:
+    static void PressEnter(QWidget& wizard) { QTest::keyClick(wizard.focusWidget(), Qt::Key_Return); }
+    static QString Title(QWidget& wizard) { return Find<QLabel>(wizard, "Label4").text(); }
+
+    void GoToShortcuts(QWidget& wizard) const {
+        Find<QLineEdit>(wizard, "Text1").setText(WithoutSlash(at.InstallPath));
+        PressEnter(wizard);
+        EXPECT_TRUE(WaitUntil([&] { return Find<QCheckBox>(wizard, "Check1").isVisible(); }));
+    }
+
+    ScriptedUser user;
+};
+
+TEST_F(Wizard, EnterLeadsThroughEveryStepInTheChosenLanguage) {
+    user.In("Form2", [&](QWidget& wizard) {
+        EXPECT_EQ(Title(wizard), "Welcome");
+        Find<QComboBox>(wizard, "Combo1").setCurrentText("Nederlands");
+        PressEnter(wizard);
+        EXPECT_EQ(Title(wizard), "Map kiezen");
+        EXPECT_EQ(Find<QLineEdit>(wizard, "Text1").text(), HomeFolder() + ".local/opt/Tavu");
+        for (const QString& refused : {QString(), QString("relative"), source + "Setup/below"}) {
+            user.Reads(Tr(Text::SetupInvalidFolder));
+            Find<QLineEdit>(wizard, "Text1").setText(refused);
+            PressEnter(wizard);
+            EXPECT_EQ(Title(wizard), "Map kiezen");
+        }
+        GoToShortcuts(wizard);
+        PressEnter(wizard);
+        EXPECT_EQ(Title(wizard), "Voltooid");
+        PressEnter(wizard);
+    });
+    EXPECT_TRUE(RunSetup(source));
+
+    ASSERT_TRUE(WaitUntil([&] { return !FileExists(source + "Temp.dat"); }));
+    EXPECT_EQ(GetShellLinkInfo(HomeFolder() + "Desktop/Tavu.desktop").value().target,
+              at.InstallPath + "Tavu");
+    EXPECT_THAT(FilesBelow(MenuFolder()), UnorderedElementsAre("Tavu.desktop", "Tavu verwijderen.desktop"));
+    EXPECT_EQ(GetShellLinkInfo(MenuFolder() + "Tavu verwijderen.desktop").value().target,
+              SystemFolder() + "Tavu_uninst");
+    for (const QString& entry : UserEntries()) EXPECT_TRUE(IsValidEntry(entry)) << entry.toStdString();
+}
+
+TEST_F(Wizard, DoesNotCallAnIncompleteInstallationASuccess) {
+    KillFile(source + "Tavu.svg");
+    const FakeProgram linkor(source + "Linkor");
+    user.In("Form2",
+            [&](QWidget& wizard) {
+                PressEnter(wizard);
+                GoToShortcuts(wizard);
+                for (const char* box : {"Check1", "Check2"}) Find<QCheckBox>(wizard, box).click();
+                PressEnter(wizard);
+                EXPECT_EQ(Title(wizard), "Installation incomplete");
+                EXPECT_TRUE(Find<QLabel>(wizard, "Label9").text().endsWith("Tavu.svg"));
+                PressEnter(wizard);
+            })
+        .Reads("could not be installed:\nTavu.svg");
+    EXPECT_FALSE(RunSetup(source));
+    EXPECT_FALSE(NameIsTaken(source + "Temp.dat"));
+}
+
+TEST_F(Wizard, CancellingAsksFirstAndMovesNothing) {
+    const auto delivered = FileStampsBelow(source);
+    user.In("Form2",
+            [&](QWidget& wizard) {
+                QTest::keyClick(&wizard, Qt::Key_Escape);
+                EXPECT_TRUE(wizard.isVisible());
+                PressEnter(wizard);
+                PressEnter(wizard);
+                Find<QPushButton>(wizard, "Command2").click();
+            })
+        .Answers("cancel the installation", Answer::No)
+        .Answers("cancel the installation", Answer::Yes);
+    EXPECT_TRUE(RunSetup(source));
+    EXPECT_TRUE(FileStampsBelow(source) == delivered);
+    EXPECT_FALSE(RegisteredInstallation());
+}
+
+}  // namespace
+}  // namespace tavu

@@ -1,0 +1,104 @@
+#include <QFile>
+#include <QTest>
+
+#include "install/shortcuts.h"
+#include "install/uninstaller_window.h"
+#include "platform/mime_apps.h"
+#include "platform/registry.h"
+#include "platform/special_folders.h"
+#include "services/associations.h"
+#include "services/contacts.h"
+#include "services/help_page.h"
+#include "services/markers.h"
+#include "setup_fixture.h"
+
+namespace tavu {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAreArray;
+
+class Uninstaller : public DeliveryTest {
+protected:
+    bool Run(Qt::Key key, const QString& message = {}) {
+        UseLanguage({});
+        ScriptedUser user;
+        user.In("Form1", [&](QWidget& window) { QTest::keyClick(window.focusWidget(), key); });
+        if (!message.isEmpty()) user.Reads(message);
+        return RunUninstaller();
+    }
+};
+
+TEST_F(Uninstaller, LeavesNoTraceOnTheDesktopOrInTheFolder) {
+    ChooseDefault("image/jpeg", album);
+    const QByteArray choices = ReadFile(MimeAppsFile());
+    InstallInto(at, "Nederlands");
+    KillFile(source + "Linkor");
+    OrderShortcuts(source, MenuShortcuts(at) << DesktopShortcut(at));
+    TakeOver(at, {{Verb::Email}, {"Mine"}}, PictureType::Jpeg);
+    TakeOver(at, {{Verb::Email}, {"Mine"}}, PictureType::Gif);
+    Contacts(at.InstallPath).Add({"A", "a@example.org"});
+    WriteHelpPage(at);
+    WriteMailMarker(at, MailFolderHolder::Selection);
+    for (const QString& work_file :
+         {at.MailFolder + "a.JPG", at.ToSendFolder + "a.Tavu", at.QueueFolder + "a.tmp"}) {
+        WriteFile(work_file, "x");
+    }
+
+    const auto before = FileStampsBelow(HomeFolder());
+    EXPECT_TRUE(Run(Qt::Key_Escape));
+    EXPECT_TRUE(FileStampsBelow(HomeFolder()) == before);
+
+    EXPECT_TRUE(Run(Qt::Key_Return, Tr(Text::UninstallDone)));
+    EXPECT_FALSE(NameIsTaken(at.InstallPath));
+    EXPECT_FALSE(NameIsTaken(MenuFolder()));
+    EXPECT_THAT(UserEntries(), IsEmpty());
+    EXPECT_THAT(ListFiles(DesktopFolder()), IsEmpty());
+    EXPECT_EQ(ReadFile(MimeAppsFile()), choices);
+    WriteFile(InHome("a.tavu"), "text");
+    EXPECT_EQ(MimeTypeOfFile(InHome("a.tavu")), "text/plain");
+    EXPECT_FALSE(RegisteredInstallation());
+    EXPECT_FALSE(ReadRegistry().HasKey(kUninstallKey));
+}
+
+TEST_F(Uninstaller, LeavesTheUsersOwnFilesAndFollowsNoLink) {
+    const Installation pictures(InHome("Pictures/"));
+    const QStringList own{
+        "holiday.jpg", "Temp/scan.jpg",          "Temp/Mail/letter.txt",    "Help/Images/mine.jpg",
+        "2024/Tavu",   "Temp/Mail/2024/old.jpg", "Language Files/notes.txt"};
+    for (const QString& file : own) WriteFile(InHome("Pictures/" + file), "mine");
+    MakeFolder(pictures.InstallPath + "empty");
+    InstallInto(pictures);
+    const QString elsewhere = InHome("elsewhere/");
+    WriteFile(elsewhere + "precious.jpg", "mine");
+    RemoveFolder(pictures.CollectionFolder);
+    QFile::link(elsewhere, WithoutSlash(pictures.CollectionFolder));
+    QFile::link(elsewhere + "precious.jpg", pictures.MailFolder + "link.jpg");
+
+    EXPECT_TRUE(Run(Qt::Key_Return, Tr(Text::UninstallDone)));
+    EXPECT_THAT(FilesBelow(pictures.InstallPath), UnorderedElementsAreArray(own));
+    EXPECT_TRUE(FolderExists(pictures.InstallPath + "empty"));
+    EXPECT_THAT(FilesBelow(elsewhere), ElementsAre("precious.jpg"));
+}
+
+TEST_F(Uninstaller, NamesWhatStayedAlsoWithoutItsLanguageFile) {
+    InstallInto(at, "Nederlands");
+    KillFile(at.LanguageFolder + "Nederlands.lng");
+    QFile::setPermissions(at.InstallPath + "Mail", QFile::ReadOwner);
+    EXPECT_FALSE(Run(Qt::Key_Return, "These files could not be removed:\n" + at.InstallPath + "Mail"));
+    EXPECT_THAT(FilesBelow(at.InstallPath), ElementsAre("Mail"));
+    EXPECT_THAT(UserEntries(), IsEmpty());
+}
+
+TEST_F(Uninstaller, TouchesNoFolderWhenNoneIsRegistered) {
+    InstallInto(at);
+    UnregisterInstallation();
+    const auto before = FileStampsBelow(at.InstallPath);
+    EXPECT_TRUE(Run(Qt::Key_Return, "Tavu has been deleted with success from your computer."));
+    EXPECT_TRUE(FileStampsBelow(at.InstallPath) == before);
+    EXPECT_FALSE(ReadRegistry().HasKey(kUninstallKey));
+}
+
+}  // namespace
+}  // namespace tavu
