@@ -114,7 +114,7 @@ QStringList Install(const QString& source_folder, const Installation& installati
         if (!Perform(move)) failed << GetFileName(move.source);
         progress(++done, static_cast<int>(moves.size()));
     }
-    const QString settings_file = kUserFiles.first();
+    const QString& settings_file = kUserFiles.first();
     if (!failed.contains(settings_file) &&
         !Settings(installation.InstallPath).SetLanguage(LanguageTable().name)) {
         failed << settings_file;
