@@ -1,6 +1,9 @@
 #include "platform/widgets.h"
 
+#include <QMouseEvent>
 #include <QStylePainter>
+
+#include "platform/desktop.h"
 
 namespace tavu {
 
@@ -14,6 +17,18 @@ void ElidedLabel::paintEvent(QPaintEvent* /*event*/) {
     const QRect area = contentsRect();
     painter.drawItemText(area, static_cast<int>(alignment()) | Qt::TextSingleLine, palette(), isEnabled(),
                          fontMetrics().elidedText(text(), Qt::ElideMiddle, area.width()), foregroundRole());
+}
+
+LinkLabel::LinkLabel(const QString& text, QString address) : QLabel(text), address_(std::move(address)) {
+    QFont underlined = font();
+    underlined.setUnderline(true);
+    setFont(underlined);
+    setForegroundRole(QPalette::Link);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->pos())) OpenWebPage(address_);
 }
 
 }  // namespace tavu

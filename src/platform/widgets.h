@@ -31,4 +31,16 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
+// A text or a logo that opens a web page when it is clicked.
+class LinkLabel : public QLabel {
+public:
+    LinkLabel(const QString& text, QString address);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QString address_;
+};
+
 }  // namespace tavu

@@ -123,7 +123,7 @@ bool LeesSchrijf::VerwijderN(const QString& path, Argument index, Argument recor
 
         const auto matches = Select(file, *section, request, mode == "VSR", flag == "1");
         if (matches.isEmpty() && flag == "1") throw StoreError(Fault::NoMatch);
-        for (auto match = matches.rbegin(); match != matches.rend(); ++match) file.Erase(match->first);
+        for (qsizetype i = matches.size() - 1; i >= 0; --i) file.Erase(matches[i].first);
         return !matches.isEmpty();
     });
 }

@@ -39,4 +39,26 @@ void WriteMailMarker(const Installation& installation, MailFolderHolder holder) 
 
 void DeleteMailMarker(const Installation& installation) { KillFile(MailMarker(installation)); }
 
+MailFolderHolder MailFolderClaim::OtherHolder() const {
+    return lock_.HeldByAnother() ? ReadMailMarker(installation_) : MailFolderHolder::Nobody;
+}
+
+bool MailFolderClaim::TryClaim(MailFolderHolder as) {
+    const FolderLock turn(installation_.TempFolder);
+    const MailFolderHolder other = OtherHolder();
+    if (other != MailFolderHolder::Nobody && !(other == as && as == MailFolderHolder::HandedOver))
+        return false;
+    WriteMailMarker(installation_, as);
+    lock_.Share();
+    held_ = true;
+    return true;
+}
+
+void MailFolderClaim::Release() {
+    const FolderLock turn(installation_.TempFolder);
+    if (!lock_.HeldByAnother()) DeleteMailMarker(installation_);
+    lock_.Release();
+    held_ = false;
+}
+
 }  // namespace tavu

@@ -41,6 +41,8 @@ void ShowFileNotSaved(const QString& path) {
 
 void ShowPictureNotSaved() { ShowError(Tr(Text::PictureNotSaved), Tr(Text::PictureNotSavedTitle)); }
 
+void ShowMailFolderBusy() { ShowError(Tr(Text::SelectionBusy), Tr(Text::SelectionBusyTitle)); }
+
 void ShowEmptyField(Text label) {
     ShowError(Tr(Text::TheField) + ": \"" + Tr(label) + "\" " + Tr(Text::MustBeFilledIn),
               Tr(Text::EmptyFieldTitle));

@@ -30,6 +30,7 @@ QString FileListing(Text heading, const QStringList& files, qsizetype most_shown
 void ReportFiles(Text heading, const QStringList& files, Text title = Text::ErrorTitle);
 void ShowFileNotSaved(const QString& path);
 void ShowPictureNotSaved();
+void ShowMailFolderBusy();
 // The field is named by the text of its label.
 void ShowEmptyField(Text label);
 

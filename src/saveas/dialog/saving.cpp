@@ -6,6 +6,7 @@
 #include "saveas/apply_template.h"
 #include "saveas/collection_file.h"
 #include "saveas/packing.h"
+#include "services/file_filters.h"
 #include "services/language.h"
 
 namespace tavu {
@@ -15,11 +16,6 @@ FileFilter FilterFor(PictureType type) {
     QStringList patterns;
     for (const QString& extension : PictureExtensions(type)) patterns << '*' + extension;
     return {TypeName(type) + ' ' + Tr(Text::Files) + " (" + patterns.join(',') + ')', patterns};
-}
-
-FileFilter CollectionFilter() {
-    const QString pattern = '*' + kCollectionExtension;
-    return {Tr(Text::FilterCollections) + " (" + pattern + ')', {pattern, pattern.toLower()}};
 }
 
 bool MayWrite(const QString& path) { return !NameIsTaken(path) || AskOverwrite(path) == Answer::Yes; }
@@ -66,7 +62,7 @@ Saving::Result Saving::AsCollection(SaveTemplate recipe, bool from_template) {
     const QString start = from_template && ShowsCollection() ? HomeFolder() : StartFolder();
     const QString chosen =
         ChooseFileToSave(dialog_, Tr(Text::SaveAs),
-                         start + Tr(Text::DefaultCollectionName) + kCollectionExtension, CollectionFilter());
+                         start + Tr(Text::DefaultCollectionName) + kCollectionExtension, CollectionsFilter());
     if (chosen.isEmpty()) return Result::Finished;
     const QString path = WithExtension(chosen, kCollectionExtension);
     if (!MayWrite(path)) return Result::ThinkAgain;

@@ -1,0 +1,32 @@
+// The print dialog and one printed page. Sizes are in millimetres, from the corner of the paper.
+#pragma once
+
+#include <QImage>
+
+#include <memory>
+
+class QPrinter;
+class QWidget;
+
+namespace tavu {
+
+// Keeps the user's choices from one page to the next.
+class Printer {
+public:
+    Printer();
+    ~Printer();
+
+    // False when the user cancels. The other two need a true from here first.
+    bool ShowPrintDialog(QWidget* owner, const QString& document_name);
+    // As it is turned: wider than high for landscape.
+    QSizeF PaperSize() const;
+    // False when nothing was printed.
+    bool PrintPage(const QImage& picture, const QRectF& place);
+
+private:
+    bool Paint(const QImage& picture, const QRectF& place);
+
+    std::unique_ptr<QPrinter> printer_;  // made when first needed: looking for printers takes time
+};
+
+}  // namespace tavu

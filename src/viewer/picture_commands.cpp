@@ -1,0 +1,64 @@
+#include "viewer/picture_commands.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "picture/decoder.h"
+#include "picture/picture.h"
+#include "platform/dialogs.h"
+#include "platform/paths.h"
+#include "saveas/unpacking.h"
+#include "services/language.h"
+
+namespace tavu {
+
+void ShowUnreadable(const QString& path) {
+    ShowError(Tr(Text::TheFile) + ": " + path + ' ' + Tr(Text::CannotBeOpened),
+              Tr(Text::CannotBeOpenedTitle));
+}
+
+std::optional<QImage> LoadOrTell(const QString& path) {
+    try {
+        return LoadPicture(path);
+    } catch (const UnreadablePicture&) {
+        ShowUnreadable(path);
+        return std::nullopt;
+    }
+}
+
+bool ScreenSuitsSaveAs() {
+    constexpr int kLeastWidth = 800;
+    if (QGuiApplication::primaryScreen()->size().width() >= kLeastWidth) return true;
+    ShowError(Tr(Text::ScreenTooSmall), Tr(Text::ScreenTooSmallTitle));
+    return false;
+}
+
+void ShowSaveAsBusy() { ShowError(Tr(Text::SaveAsBusy), Tr(Text::SaveAsBusyTitle)); }
+
+bool UnpackIntoChosenFolder(const QString& collection, QWidget* parent) {
+    const QString folder = BrowseForFolder(parent, Tr(Text::ChooseUnpackFolder));
+    return folder.isEmpty() || ReadFileListVU(collection, folder, parent);
+}
+
+bool PrintPicture(const Settings& settings, Printer& printer, const QImage& picture, const QString& name,
+                  QWidget* parent) {
+    if (settings.AskBefore().printing && !AskYesNo(Tr(Text::PrintQuestion), Tr(Text::ConfirmTitle)))
+        return true;
+    if (!printer.ShowPrintDialog(parent, ReplaceExtension(name, {}))) return true;
+    if (printer.PrintPage(picture, PlaceOnPage(picture.size(), printer.PaperSize()))) return true;
+    ShowError(Tr(Text::PrintFailed), Tr(Text::ErrorTitle));
+    return false;
+}
+
+QRectF PlaceOnPage(QSize pixels, QSizeF paper) {
+    constexpr double kMargin = 10;
+    constexpr double kMillimetresPerPixel = 25.4 / 96;
+    constexpr QSizeF kA4(210, 297);
+    const QSizeF page = paper.boundedTo(paper.width() > paper.height() ? kA4.transposed() : kA4);
+    const QSizeF room = page - QSizeF(2 * kMargin, 2 * kMargin);
+    const QSizeF own = QSizeF(pixels) * kMillimetresPerPixel;
+    const bool fits = own.boundedTo(room) == own;
+    return {QPointF(kMargin, kMargin), fits ? own : own.scaled(room, Qt::KeepAspectRatio)};
+}
+
+}  // namespace tavu

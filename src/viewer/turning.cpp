@@ -1,0 +1,88 @@
+#include "viewer/turning.h"
+
+#include "picture/bitmap_writer.h"
+#include "picture/decoder.h"
+#include "picture/dib_section.h"
+#include "picture/jpeg_writer.h"
+#include "picture/picture.h"
+#include "picture/picture_types.h"
+#include "picture/turning.h"
+#include "platform/safe_file.h"
+#include "services/messages.h"
+
+namespace tavu {
+namespace {
+
+constexpr int kStoredQuality = 90;
+
+}  // namespace
+
+Turning::Turning(std::chrono::milliseconds store_delay) {
+    store_timer_.setInterval(store_delay);
+    store_timer_.callOnTimeout([this] { StoreNow(); });
+}
+
+void Turning::Turn(const QString& path, int quarter, bool store) {
+    store_timer_.stop();
+    // When someone else has changed the file, the turns so far belong to a picture that is gone.
+    if (!IsTurned() || path != RotationOriginal || StampOf(path) != stamp_) Begin(path);
+
+    if ((RotationCount + quarter) % 4 == 0) {
+        if (stored_) Write([this] { WriteFile(RotationOriginal, untouched_bytes_, {.keep_times = true}); });
+        return Reset();
+    }
+    picture_ = Turned(picture_, quarter);
+    RotationCount += quarter;
+    if (store && PictureTypeOf(path) != PictureType::Gif) store_timer_.start();
+}
+
+void Turning::StoreNow() {
+    if (!store_timer_.isActive()) return;
+    store_timer_.stop();
+    Write([this] {
+        if (PictureTypeOf(RotationOriginal) == PictureType::Bitmap) {
+            SaveBitmap(picture_, RotationOriginal);
+        } else {
+            SaveDibAsJpeg(cDIBSection(picture_), RotationOriginal, kStoredQuality);
+        }
+    });
+}
+
+void Turning::Reset() {
+    store_timer_.stop();
+    RotationCount = 0;
+    untouched_bytes_.clear();
+    stored_ = false;
+    picture_ = {};
+}
+
+// A failure leaves the turns so far as they are.
+void Turning::Begin(const QString& path) {
+    try {
+        const InputFile file(path);
+        const FileStamp stamp = file.Stamp();
+        const QByteArray bytes = file.ReadAt(0, stamp.size);
+        picture_ = DecodePicture(bytes);
+        untouched_bytes_ = bytes;
+        stamp_ = stamp;
+    } catch (const FileError& error) {
+        throw UnreadablePicture(error.what());
+    }
+    RotationOriginal = path;
+    RotationCount = 0;
+    stored_ = false;
+}
+
+void Turning::Write(const std::function<void()>& write) {
+    if (StampOf(RotationOriginal) != stamp_) return ShowPictureNotSaved();
+    try {
+        write();
+    } catch (const std::exception&) {
+        return ShowPictureNotSaved();
+    }
+    stamp_ = StampOf(RotationOriginal);
+    stored_ = true;
+    if (on_file_written) on_file_written(RotationOriginal);
+}
+
+}  // namespace tavu
