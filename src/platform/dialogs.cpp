@@ -84,6 +84,10 @@ QString ChooseFileToOpen(QWidget* owner, const QString& title, const QString& fo
     return RunFileDialog(dialog, filters);
 }
 
+QString ChooseProgram(QWidget* owner, const QString& title, const QString& filter_name) {
+    return ChooseFileToOpen(owner, title, "/usr/bin", {{filter_name, {"*"}}});
+}
+
 QString ChooseFileToSave(QWidget* owner, const QString& title, const QString& proposed_path,
                          const FileFilter& filter) {
     QFileDialog dialog(owner, title, GetFolderOfPath(proposed_path));

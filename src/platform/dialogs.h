@@ -33,6 +33,8 @@ struct FileFilter {
 // An empty folder leaves the choice to the dialog.
 QString ChooseFileToOpen(QWidget* owner, const QString& title, const QString& folder,
                          const QList<FileFilter>& filters);
+// Starts where the system keeps its programs.
+QString ChooseProgram(QWidget* owner, const QString& title, const QString& filter_name);
 // Does not ask about an existing file: the caller does, once it has added the extension.
 QString ChooseFileToSave(QWidget* owner, const QString& title, const QString& proposed_path,
                          const FileFilter& filter);

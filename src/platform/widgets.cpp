@@ -14,7 +14,7 @@ QSize ElidedLabel::minimumSizeHint() const {
 void ElidedLabel::paintEvent(QPaintEvent* /*event*/) {
     QStylePainter painter(this);
     drawFrame(&painter);
-    const QRect area = contentsRect();
+    const QRect area = contentsRect().adjusted(margin(), 0, -margin(), 0);
     painter.drawItemText(area, static_cast<int>(alignment()) | Qt::TextSingleLine, palette(), isEnabled(),
                          fontMetrics().elidedText(text(), Qt::ElideMiddle, area.width()), foregroundRole());
 }

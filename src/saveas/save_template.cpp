@@ -107,4 +107,6 @@ QString ChosenTemplateName(const QComboBox& list) {
     return list.currentIndex() > 0 ? list.currentText() : QString();
 }
 
+QString QualityCaption(int quality) { return Tr(Text::Quality) + " (" + QString::number(quality) + "):"; }
+
 }  // namespace tavu

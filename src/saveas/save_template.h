@@ -53,4 +53,7 @@ void FillTemplateCombo(const Templates& templates, Settings& settings, QComboBox
 // The choice in such a list; empty for none.
 QString ChosenTemplateName(const QComboBox& list);
 
+// The label of a slider for the JPEG quality.
+QString QualityCaption(int quality);
+
 }  // namespace tavu

@@ -32,10 +32,6 @@ inline Files FilesInCollection(const QString& path) {
     return FilesIn(InHome("unpacked/"));
 }
 
-inline Action Clicks(const char* button) {
-    return [button](QWidget& window) { Find<QPushButton>(window, button).click(); };
-}
-
 enum Choice { kAsTheyAre = 0, kScaled = 1, kAsCollection = 2 };
 
 // In the options window. The template is the delivered one: JPEG within 800x600, suffix "_web".

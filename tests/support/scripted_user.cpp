@@ -1,13 +1,13 @@
 #include "support/scripted_user.h"
 
-#include <gtest/gtest.h>
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+
+#include "support/testing.h"
 
 namespace tavu {
 namespace {
@@ -87,6 +87,10 @@ void ScriptedUser::Look() {
         ADD_FAILURE() << "Unexpected dialog: " << (box ? box->text() : window->windowTitle()).toStdString();
         window->close();
     }
+}
+
+std::function<void(QWidget&)> Clicks(const char* button) {
+    return [button](QWidget& window) { Find<QAbstractButton>(window, button).click(); };
 }
 
 }  // namespace tavu

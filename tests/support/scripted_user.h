@@ -46,4 +46,7 @@ private:
     QTimer timer_;
 };
 
+// An action for ScriptedUser::In: a click on a button, tick box or option.
+std::function<void(QWidget&)> Clicks(const char* button);
+
 }  // namespace tavu

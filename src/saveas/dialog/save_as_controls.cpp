@@ -1,39 +1,20 @@
 #include "saveas/dialog/save_as_controls.h"
 
 #include <QBoxLayout>
-#include <QButtonGroup>
 #include <QFormLayout>
 
-#include "platform/widgets.h"
-#include "services/language.h"
+#include "saveas/save_template.h"
+#include "services/controls.h"
 
 namespace tavu {
 namespace {
 
-constexpr int kIndent = 22;
 constexpr int kGap = 8;
-
-QLabel* NewLabel(const char* name, Text text) { return Named<QLabel>(name, Tr(text) + ':'); }
-
-QRadioButton* NewOption(const char* name, const QString& caption) {
-    return Named<QRadioButton>(name, WithoutMnemonic(caption));
-}
-
-template <class Layout = QVBoxLayout>
-Layout* Indented() {
-    auto* layout = new Layout;
-    layout->setContentsMargins(kIndent, 0, 0, 0);
-    return layout;
-}
 
 QWidget* NewFrame(const char* name, QLayout* layout) {
     auto* frame = Named<QWidget>(name);
     frame->setLayout(layout);
     return frame;
-}
-
-void Enable(std::initializer_list<QWidget*> controls, bool enabled) {
-    for (QWidget* control : controls) control->setEnabled(enabled);
 }
 
 }  // namespace
@@ -51,18 +32,12 @@ SaveAsControls::SaveAsControls(QWidget& dialog) {
     layout->addLayout(columns, 1);
     layout->addWidget(MakeStatusBar());
 
-    // Without a group Qt takes the options of the inner frames for rivals of those around them.
-    for (const auto& [one, other] :
-         {std::pair(Option1, Option2), {Option3, Option4}, {Option5, Option6}, {Option7, Option8}}) {
-        auto* group = new QButtonGroup(&dialog);
-        group->addButton(one);
-        group->addButton(other);
-    }
-
-    const std::array<QWidget*, 17> order{Option5, Option6, Combo2,   Option1,  Option2, Slider1,
-                                         Option3, Option4, Text1,    Text2,    Check1,  Check2,
-                                         Option7, Option8, Command1, Command2, Combo1};
-    for (size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+    PairOptions(Option1, Option2);
+    PairOptions(Option3, Option4);
+    PairOptions(Option5, Option6);
+    PairOptions(Option7, Option8);
+    SetTabOrder({Option5, Option6, Combo2, Option1, Option2, Slider1, Option3, Option4, Text1, Text2, Check1,
+                 Check2, Option7, Option8, Command1, Command2, Combo1});
 }
 
 void SaveAsControls::Refresh() const {
@@ -72,7 +47,7 @@ void SaveAsControls::Refresh() const {
     Enable({Label5, Slider1}, by_hand && Option2->isChecked());
     Enable({Label3, Text1, Label4, Text2, Check1}, by_hand && Option4->isChecked());
     Enable({Label6, Option7, Option8}, Check2->isChecked());
-    Label5->setText(Tr(Text::Quality) + " (" + QString::number(Slider1->value()) + "):");
+    Label5->setText(QualityCaption(Slider1->value()));
 }
 
 void SaveAsControls::ShowStatus(const QString& type, const QString& size, const QString& file_size) const {
@@ -86,7 +61,7 @@ QGroupBox* SaveAsControls::MakePreview() {
     FillZoomList(*Combo1);
     view = new PictureView;
 
-    auto* frame = Named<QGroupBox>("Frame1", WithoutMnemonic(Tr(Text::Preview)));
+    auto* frame = NewGroup("Frame1", Text::Preview);
     auto* layout = new QVBoxLayout(frame);
     layout->addWidget(Combo1, 0, Qt::AlignRight);
     layout->addWidget(view, 1);
@@ -101,7 +76,7 @@ QGroupBox* SaveAsControls::MakeSettings() {
     Option6 = NewOption("Option6", Tr(Text::Custom) + ':');
     Label1 = NewLabel("Label1", Text::FileType);
     Label2 = NewLabel("Label2", Text::Resolution);
-    Check2 = Named<QCheckBox>("Check2", WithoutMnemonic(Tr(Text::ApplyToWholeFolder)) + ':');
+    Check2 = NewCheck("Check2", Tr(Text::ApplyToWholeFolder) + ':');
 
     auto* chosen_template = Indented();
     chosen_template->addWidget(Combo2);
@@ -111,7 +86,7 @@ QGroupBox* SaveAsControls::MakeSettings() {
     by_hand->addWidget(Label2);
     by_hand->addWidget(MakeResolution());
 
-    auto* frame = Named<QGroupBox>("Frame4", WithoutMnemonic(Tr(Text::Settings)));
+    auto* frame = NewGroup("Frame4", Text::Settings);
     auto* layout = new QVBoxLayout(frame);
     layout->addWidget(Option5);
     layout->addLayout(chosen_template);
@@ -149,7 +124,7 @@ QWidget* SaveAsControls::MakeResolution() {
     Text1 = Named<QLineEdit>("Text1");
     Label4 = NewLabel("Label4", Text::Height);
     Text2 = Named<QLineEdit>("Text2");
-    Check1 = Named<QCheckBox>("Check1", WithoutMnemonic(Tr(Text::KeepAspectRatio)));
+    Check1 = NewCheck("Check1", Tr(Text::KeepAspectRatio));
 
     auto* typed = Indented<QFormLayout>();
     typed->addRow(Label3, Text1);
@@ -177,8 +152,8 @@ QWidget* SaveAsControls::MakeOutputKind() {
 }
 
 QLayout* SaveAsControls::MakeButtons() {
-    Command1 = Named<QPushButton>("Command1", WithoutMnemonic(Tr(Text::Save)));
-    Command2 = Named<QPushButton>("Command2", WithoutMnemonic(Tr(Text::Cancel)));
+    Command1 = NewButton("Command1", Text::Save);
+    Command2 = NewButton("Command2", Text::Cancel);
     auto* layout = new QHBoxLayout;
     layout->addWidget(Command2);
     layout->addWidget(Command1);

@@ -1,0 +1,28 @@
+// The tab for the mail account, the default template and the contacts.
+#pragma once
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "services/app_state.h"
+#include "services/controls.h"
+
+namespace tavu {
+
+class EmailTab : public QWidget {
+public:
+    explicit EmailTab(AppState& state);
+
+    void ListTemplates();
+    // The contacts are stored as soon as they are changed.
+    void Store();
+
+private:
+    AppState& state_;
+
+    QLineEdit* Text5 = Named<QLineEdit>("Text5");    // outgoing server
+    QLineEdit* Text6 = Named<QLineEdit>("Text6");    // the user's address
+    QComboBox* Combo3 = Named<QComboBox>("Combo3");  // default template
+};
+
+}  // namespace tavu

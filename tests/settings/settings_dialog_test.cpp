@@ -1,0 +1,246 @@
+// What OK and Cancel store, and what the desktop shows afterwards.
+#include <QTabWidget>
+#include <QTest>
+
+#include "dialog_fixture.h"
+#include "platform/registry.h"
+#include "platform/safe_file.h"
+#include "services/context_menu.h"
+#include "services/language.h"
+#include "services/product.h"
+
+namespace tavu {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+using testing::UnorderedElementsAre;
+
+class SettingsDialog : public DialogFixture {
+protected:
+    void ClickAllTypes() const {
+        for (const char* box : {"Check2", "Check3", "Check4"}) Click(box);
+    }
+
+    Settings& settings = state.settings;
+};
+
+TEST_F(SettingsDialog, TheFirstStartTakesThePicturesOverAndUntickingGivesThemBack) {
+    const QString paint = InstallOtherProgram("paint");
+    ChooseDefault("image/gif", paint);
+    const QString mime_apps = InHome(".config/mimeapps.list");
+    const QByteArray lines_before = ReadFile(mime_apps);
+    const QStringList types{kJpeg, "image/bmp", "image/gif"};
+    const QStringList defaults_before{DefaultEntry(types[0]), DefaultEntry(types[1]), paint};
+
+    state.FirstStartFlag = true;
+    Visit([] {}, kOk);
+    for (const QString& type : types) {
+        EXPECT_THAT(DefaultCaption(type).toStdString(), testing::EndsWith("Tavu"));
+        EXPECT_THAT(OpenWithCaptions(type),
+                    IsSupersetOf({"album", "paint", "Tavu: Save Photo As", "Open with Tavu",
+                                  "Tavu: Set Photo as Wallpaper", "Tavu: E-mail Photo",
+                                  "Tavu: Start Slideshow", "Tavu: Save As (Internet & E-mail)"}));
+    }
+
+    state.FirstStartFlag = false;
+    Visit([&] { ClickAllTypes(); }, kOk);
+    for (int i = 0; i < types.size(); ++i) {
+        EXPECT_FALSE(settings.TakenOver(kPictureTypes.at(i)));
+        EXPECT_EQ(DefaultEntry(types[i]), defaults_before[i]);
+        EXPECT_THAT(OpenWithCaptions(types[i]), IsSupersetOf({"album", "paint", "Open with Tavu"}));
+    }
+
+    Visit(
+        [&] {
+            for (const char* box : {"Check11", "Check12", "Check13", "Check14", "Check15", "Command2"})
+                Click(box);
+        },
+        kOk);
+    EXPECT_EQ(ReadFile(mime_apps).trimmed(), lines_before.trimmed());
+}
+
+TEST_F(SettingsDialog, AnotherLanguageLeavesNoVerbUnderAnOldCaption) {
+    Visit([] {}, kOk);
+    Visit(
+        [&] {
+            EXPECT_EQ(Combo("Combo1").currentText(), "English");
+            EXPECT_EQ(Label("Label26"), "Translated by Kestrane");
+            Combo("Combo1").setCurrentText("Nederlands");
+            for (const char* box : {"Check2", "Check11", "Check15"}) Click(box);
+        },
+        kOk);
+    EXPECT_EQ(settings.Language(), "Nederlands");
+    EXPECT_EQ(Tr(Text::Cancel), "Annuleren");
+    EXPECT_THAT(
+        OpenWithCaptions(kJpeg),
+        UnorderedElementsAre("album", "Tavu: Foto opslaan als", "Openen met Tavu", "Tavu: Foto e-mailen",
+                             "Tavu: Afdrukken", "Tavu: Opslaan Als (Internet & E-mail)"));
+    EXPECT_FALSE(ReadFile(RegistryFile()).contains("Save Photo As"));
+}
+
+TEST_F(SettingsDialog, EachTickBoxIsStoredUnderItsOwnKey) {
+    const std::pair<const char*, std::function<bool()>> boxes[] = {
+        {"Check1", [&] { return settings.StoreTurns() && state.RotateSaveSetting; }},
+        {"Check2", [&] { return settings.TakenOver(PictureType::Jpeg); }},
+        {"Check3", [&] { return settings.TakenOver(PictureType::Bitmap); }},
+        {"Check4", [&] { return settings.TakenOver(PictureType::Gif); }},
+        {"Check5", [&] { return settings.AskBefore().deleting; }},
+        {"Check6", [&] { return settings.AskBefore().editing; }},
+        {"Check7", [&] { return settings.AskBefore().printing; }},
+        {"Check11", [&] { return settings.VerbShown(Verb::Wallpaper); }},
+        {"Check12", [&] { return settings.VerbShown(Verb::SaveAs); }},
+        {"Check13", [&] { return settings.VerbShown(Verb::Open); }},
+        {"Check14", [&] { return settings.VerbShown(Verb::Email); }},
+        {"Check15", [&] { return settings.VerbShown(Verb::Slideshow); }},
+        {"Check16", [&] { return settings.SlideshowManual(); }},
+        {"Check17", [&] { return settings.StartInLastFolder(); }},
+    };
+    for (const auto& box : boxes) {
+        const bool before = box.second();
+        Visit(
+            [&] {
+                for (const auto& [name, stored] : boxes)
+                    EXPECT_EQ(Button(name).isChecked(), stored()) << name;
+                Click(box.first);
+            },
+            kOk);
+        EXPECT_NE(box.second(), before) << box.first;
+    }
+}
+
+TEST_F(SettingsDialog, TextsAreStoredAsTypedAndCanBeEmptied) {
+    Visit(
+        [&] {
+            Box("Text7").setText("+3");
+            Box("Text5").setText("-smtp.example.nl");
+            Box("Text6").setText("zoë@example.nl");
+            Combo("Combo3").setCurrentText(kDeliveredTemplate);
+        },
+        kOk);
+    EXPECT_THAT((QStringList{settings.SlideshowSeconds(), settings.SmtpServer(), settings.EmailAddress(),
+                             settings.MailTemplate()}),
+                ElementsAre("+3", "-smtp.example.nl", "zoë@example.nl", kDeliveredTemplate));
+
+    Visit(
+        [&] {
+            Box("Text5").clear();
+            Combo("Combo3").setCurrentIndex(0);
+        },
+        kOk);
+    EXPECT_THAT((QStringList{settings.SlideshowSeconds(), settings.SmtpServer(), settings.EmailAddress(),
+                             settings.MailTemplate()}),
+                ElementsAre("+3", "", "zoë@example.nl", ""));
+}
+
+TEST_F(SettingsDialog, CancelKeepsOnlyTheEditorsAndTheFolder) {
+    const QString editor = InHome("tools/my paint");
+    WriteFile(editor, "");
+    Visit(
+        [&] {
+            Combo("Combo2").setCurrentIndex(1);
+            user.Chooses(editor).Chooses("").Chooses(InHome("tools")).Chooses("");
+            for (const char* button : {"Command6", "Command6", "Command13", "Command13"}) Click(button);
+            EXPECT_EQ(Label("Label10"), "Edit with: my paint");
+            EXPECT_EQ(Label("Label24"), InHome("tools"));
+            Combo("Combo2").setCurrentIndex(0);
+            EXPECT_EQ(Label("Label10"), "Edit with:");
+            EXPECT_FALSE(Button("Command5").isEnabled());
+
+            Combo("Combo1").setCurrentText("Nederlands");
+            Box("Text5").setText("smtp.example.nl");
+            Click("Check1");
+            ClickAllTypes();
+        },
+        kCancel);
+    EXPECT_EQ(settings.Editor(PictureType::Bitmap), editor);
+    EXPECT_EQ(state.EditorByType[PictureType::Bitmap], editor);
+    EXPECT_EQ(settings.OpenFolder(), InHome("tools"));
+    EXPECT_FALSE(state.RotateSaveSetting);
+    EXPECT_THAT(OpenWithCaptions(kJpeg), ElementsAre("album"));
+
+    Visit(
+        [&] {
+            Combo("Combo2").setCurrentIndex(1);
+            for (const char* clear : {"Command5", "Command14"}) {
+                Click(clear);
+                EXPECT_FALSE(Button(clear).isEnabled());
+            }
+        },
+        kCancel);
+    EXPECT_EQ(state.EditorByType[PictureType::Bitmap], "");
+    EXPECT_EQ(ReadFile(folder + "Settings.dat"), ReadFile(TAVU_DEFAULTS_DIR "Settings.dat"));
+}
+
+TEST_F(SettingsDialog, ForContactsOnlyTheEmailTabIsUsedAndStored) {
+    state.FirstStartFlag = true;
+    Visit(
+        [&] {
+            const auto& tabs = Find<QTabWidget>(*window, "SSTab1");
+            for (int tab = 0; tab < tabs.count(); ++tab) EXPECT_EQ(tabs.isTabEnabled(tab), tab == 3);
+            EXPECT_TRUE(List("List2").isVisible());
+            Box("Text6").setText("anna@example.nl");
+        },
+        kOk, SettingsMode::ContactsOnly);
+    EXPECT_EQ(settings.EmailAddress(), "anna@example.nl");
+    EXPECT_FALSE(settings.TakenOver(PictureType::Jpeg));
+    EXPECT_THAT(OpenWithCaptions(kJpeg), ElementsAre("album"));
+}
+
+TEST_F(SettingsDialog, ContactsAreAddedChangedAndDeletedAtOnce) {
+    Visit(
+        [&] {
+            EXPECT_FALSE(Button("Command10").isEnabled());
+            user.Types("").Types("Nobody").Types("");
+            user.Types("Anna").Types("a@x").Types("Bob (work)").Types("b@x").Types("Cas").Types("c@x");
+            for (int i = 0; i < 5; ++i) Click("Command9");
+            EXPECT_THAT(Entries("List2"), ElementsAre("Anna (a@x)", "Bob (work) (b@x)", "*Cas (c@x)"));
+
+            List("List2").setCurrentRow(1);
+            user.Types("+31").Types("-b@x").Answers("contact: +31 from", Answer::No);
+            Click("Command10");
+            Click("Command11");
+        },
+        kCancel);
+    Visit(
+        [&] {
+            EXPECT_THAT(Entries("List2"), ElementsAre("*Anna (a@x)", "+31 (-b@x)", "Cas (c@x)"));
+            List("List2").setCurrentRow(1);
+            for (const QStringList& left : {QStringList{"Anna (a@x)", "*Cas (c@x)"}, {"*Anna (a@x)"}, {}}) {
+                user.Answers("delete", Answer::Yes);
+                Click("Command11");
+                EXPECT_EQ(Entries("List2"), left);
+            }
+            EXPECT_FALSE(Button("Command11").isEnabled());
+        },
+        kCancel);
+}
+
+TEST_F(SettingsDialog, ADesktopThatCannotBeChangedIsReportedOnce) {
+    ASSERT_TRUE(MakeFolderTree(InHome(".config/mimeapps.list")));
+    state.FirstStartFlag = true;
+    Visit([&] { user.Reads("could not be saved"); }, kOk);
+}
+
+TEST_F(SettingsDialog, TheLinkOpensThePageWithLanguages) {
+    const FakeProgram opener("xdg-open");
+    Visit(
+        [&] {
+            auto& link = Find<QLabel>(*window, "Label25");
+            QTest::mouseClick(&link, Qt::LeftButton);
+        },
+        kCancel);
+    EXPECT_THAT(opener.TakeArguments(), ElementsAre(kLanguagesSite));
+}
+
+TEST_F(SettingsDialog, FitsASmallScreenInBothLanguages) {
+    settings.SetOpenFolder(QString("/long").repeated(60));
+    settings.SetEditor(PictureType::Jpeg, QString("long").repeated(60));
+    for (const char* language : {"English", "Nederlands"}) {
+        UseLanguage(ReadLanguage(state.installation.LanguageFolder, language));
+        Visit([&] { EXPECT_TRUE(QRect(0, 0, 1000, 680).contains(window->rect())) << language; }, kCancel);
+    }
+}
+
+}  // namespace
+}  // namespace tavu
