@@ -11,16 +11,14 @@
 
 #include "mail/client/smtp.h"
 #include "mail/compose_rules.h"
-#include "platform/widgets.h"
 #include "services/contacts.h"
+#include "services/controls.h"
 #include "services/file_sizes.h"
-#include "services/language.h"
 #include "services/messages.h"
+#include "settings/settings_dialog.h"
 
 namespace tavu {
 namespace {
-
-QLabel* Caption(const char* name, Text text) { return Named<QLabel>(name, Tr(text) + ':'); }
 
 QStringList PathsOf(const Attachments& attachments) {
     QStringList paths;
@@ -137,6 +135,7 @@ private:
     void Command2_Click() { reject(); }
 
     void Command3_Click() {
+        ShowSettingsDialog(state_, SettingsMode::ContactsOnly, this);
         QStringList chosen_names;
         for (const QListWidgetItem* entry : List1->selectedItems()) chosen_names << ContactNamePart(*entry);
 
@@ -215,20 +214,20 @@ private:
     Phase phase_ = Phase::Ready;
     SMTP mailClient;
 
-    QLabel* Label6 = Caption("Label6", Text::SenderAddress);
+    QLabel* Label6 = NewLabel("Label6", Text::SenderAddress);
     QLineEdit* Text5 = Named<QLineEdit>("Text5");
-    QLabel* Label1 = Caption("Label1", Text::RecipientAddresses);
+    QLabel* Label1 = NewLabel("Label1", Text::RecipientAddresses);
     QLineEdit* Text1 = Named<QLineEdit>("Text1");
-    QLabel* Label2 = Caption("Label2", Text::Subject);
+    QLabel* Label2 = NewLabel("Label2", Text::Subject);
     QLineEdit* Text2 = Named<QLineEdit>("Text2");
-    QLabel* Label3 = Caption("Label3", Text::Message);
+    QLabel* Label3 = NewLabel("Label3", Text::Message);
     QPlainTextEdit* Text3 = Named<QPlainTextEdit>("Text3");
     QLabel* Label5 =
-        Caption("Label5", attachments_.is_collection ? Text::AttachedCollection : Text::AttachedPhotos);
+        NewLabel("Label5", attachments_.is_collection ? Text::AttachedCollection : Text::AttachedPhotos);
     QPlainTextEdit* Text4 = Named<QPlainTextEdit>("Text4");
-    QLabel* Label4 = Caption("Label4", Text::Contacts);
+    QLabel* Label4 = NewLabel("Label4", Text::Contacts);
     QListWidget* List1 = Named<QListWidget>("List1");
-    QLabel* Label7 = Caption("Label7", Text::TotalEmailSize);
+    QLabel* Label7 = NewLabel("Label7", Text::TotalEmailSize);
     QLabel* Label8 = Named<QLabel>("Label8");
     QPushButton* Command1 = Named<QPushButton>("Command1", Tr(Text::Send));  // afterwards: close
     QPushButton* Command2 = Named<QPushButton>("Command2", Tr(Text::Cancel));

@@ -179,6 +179,29 @@ TEST_F(EmailRoad, ContactsReplaceTypedRecipientsAndALargeMailIsMarked) {
     Run(Kind::Email);
 }
 
+TEST_F(EmailRoad, ManagingContactsKeepsTheChosenOnesAndBringsTheirNewAddresses) {
+    Contacts(at.InstallPath).Add({"Bob", "bob@example.com"});
+    user.In("Form6", Chooses(kAsTheyAre)).In("Form5", [](QWidget& window) {
+        Box(window, "Text1").setText("typed@example.com");
+        Clicks("Command3")(window);
+        EXPECT_EQ(Box(window, "Text1").text(), "typed@example.com");
+
+        Find<QListWidget>(window, "List1").item(0)->setSelected(true);
+        Clicks("Command3")(window);
+        EXPECT_EQ(Find<QListWidget>(window, "List1").count(), 2);
+        EXPECT_EQ(Box(window, "Text1").text(), "bob@example.org");
+        EXPECT_EQ(Box(window, "Text5").text(), "anna@example.org");
+        Clicks("Command2")(window);
+    });
+    user.In("Form3", Clicks("Command4")).In("Form3", [](QWidget& settings) {
+        EXPECT_FALSE(Box(settings, "Text7").isEnabled());
+        Box(settings, "Text6").setText("anna@example.org");
+        for (const char* button : {"Command10", "Command9", "Command3"}) Clicks(button)(settings);
+    });
+    user.Types("Bob").Types("bob@example.org").Types("Cas").Types("cas@example.com");
+    Run(Kind::Email);
+}
+
 TEST(ComposeRules, TheNoteIsAlwaysThereAndTheAdvertisementOnlyInDutch) {
     MakeInstallation("English");
     EXPECT_EQ(MessageWithNote(""), kNote);
