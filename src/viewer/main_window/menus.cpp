@@ -16,6 +16,7 @@
 #include "services/product.h"
 #include "services/progress_window.h"
 #include "services/wallpaper.h"
+#include "settings/settings_dialog.h"
 #include "viewer/about_box.h"
 #include "viewer/instances.h"
 #include "viewer/main_window/main_window.h"
@@ -105,7 +106,10 @@ void Form1::SaveScreenshot() {
     ShowSaveAsDialog(state_, {AsPicture(image), position_.CurrentFolder(), true}, this);
 }
 
-void Form1::ChangeSettings() { controls_.SetCaptions(); }
+void Form1::ChangeSettings() {
+    ShowSettingsDialog(state_, SettingsMode::Full, this);
+    controls_.SetCaptions();
+}
 
 void Form1::SelectAll() {
     position_.Refresh();
