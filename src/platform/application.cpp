@@ -30,8 +30,14 @@ QString StandardTextsFile(const QString& language_name) {
 
 }  // namespace
 
-Application::Application(int argc, char** argv) : QApplication(program_name_only, argv) {
-    for (int i = 1; i < argc; ++i) arguments_ << DecodeName(argv[i]);
+QStringList ArgumentsOf(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) arguments << DecodeName(argv[i]);
+    return arguments;
+}
+
+Application::Application(int argc, char** argv)
+    : QApplication(program_name_only, argv), arguments_(ArgumentsOf(argc, argv)) {
     // A file-size limit is a write error to be told to the user, not a reason to die.
     std::signal(SIGXFSZ, SIG_IGN);
     setApplicationName("Tavu");

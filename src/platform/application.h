@@ -5,12 +5,14 @@
 
 namespace tavu {
 
+// Everything after the program's name, whole: Qt does not get to take its own options out.
+QStringList ArgumentsOf(int argc, char** argv);
+
 class Application : public QApplication {
 public:
     // A program ends when it says so, not when its last window closes.
     Application(int argc, char** argv);
 
-    // Everything after the program's name, whole: Qt does not get to take its own options out.
     const QStringList& Arguments() const { return arguments_; }
 
     // The last stop of an exception that no command handled: the user is told and the program goes on.

@@ -15,11 +15,6 @@ namespace {
 
 bool template_busy = false;
 
-QString OutputName(const SaveTemplate& recipe, const QString& name) {
-    const bool jpeg = recipe.TemplateFileType == PictureType::Jpeg;
-    return ReplaceExtension(name, recipe.FileNameSuffix) + (jpeg ? ".jpg" : ".bmp");
-}
-
 // One for each name, all different.
 QStringList OutputNames(const SaveTemplate& recipe, const QStringList& names, const QString& source_folder,
                         const QString& target_folder) {
@@ -113,12 +108,18 @@ private:
 
 }  // namespace
 
-JobOutcome ApplyTemplateToPhoto(const SaveTemplate& recipe, const QString& photo) {
+QString OutputName(const SaveTemplate& recipe, const QString& name) {
+    const bool jpeg = recipe.TemplateFileType == PictureType::Jpeg;
+    return ReplaceExtension(name, recipe.FileNameSuffix) + (jpeg ? ".jpg" : ".bmp");
+}
+
+JobOutcome ApplyTemplateToPhoto(const SaveTemplate& recipe, const QString& photo,
+                                const std::optional<QString>& output_name) {
     const QScopedValueRollback busy(template_busy, true);
     YieldToEventLoop();
     TemplateRun run(recipe, TemplateRun::Photos::One);
-    if (!run.outcome.stopped)
-        run.Apply(photo, GetFolderOfPath(photo), OutputName(recipe, GetFileName(photo)));
+    const QString name = output_name.value_or(OutputName(recipe, GetFileName(photo)));
+    if (!run.outcome.stopped) run.Apply(photo, GetFolderOfPath(photo), name);
     return run.outcome;
 }
 

@@ -8,8 +8,12 @@
 
 namespace tavu {
 
-// Into the photo's own folder.
-JobOutcome ApplyTemplateToPhoto(const SaveTemplate& recipe, const QString& photo);
+// The file name that the template gives to a photo of this name.
+QString OutputName(const SaveTemplate& recipe, const QString& name);
+
+// Into the photo's own folder, under the template's output name unless another is given.
+JobOutcome ApplyTemplateToPhoto(const SaveTemplate& recipe, const QString& photo,
+                                const std::optional<QString>& output_name = {});
 // True while that routine runs. It lets timers tick, and a timer must not start it again meanwhile.
 bool TemplateBusy();
 

@@ -1,0 +1,93 @@
+#include "companions/job_queue.h"
+
+#include <list>
+
+#include "platform/safe_file.h"
+#include "support/testing.h"
+
+namespace tavu {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct Queue : testing::Test {
+    const QString folder = InHome("queue/");
+    JobQueue queue{folder};
+};
+
+TEST_F(Queue, JobsAreTwoLinesAndAreTakenInNameOrder) {
+    for (const char* photo : {"/p/b.gif", "/p/a.jpg", "/p/a.bmp"}) queue.Add({"Small", photo});
+    EXPECT_THAT(ListFiles(folder), ElementsAre("a.tmp", "a_1.tmp", "b.tmp"));
+    EXPECT_EQ(ReadFile(folder + "a_1.tmp"), "Small\r\n/p/a.bmp\r\n");
+    WriteFile(folder + "0 is no job.tmp", "Small\r\n/p/cut o");
+
+    for (const char* photo : {"/p/a.jpg", "/p/a.bmp", "/p/b.gif"})
+        EXPECT_EQ(queue.Take().value().photo, photo);
+    EXPECT_FALSE(queue.Take());
+    EXPECT_THAT(ListFiles(folder), IsEmpty());
+}
+
+TEST_F(Queue, AnyNameComesBackWhole) {
+    const QueuedJob jobs[] = {{"Small\r\n/p/other.jpg", "/p/a.jpg"},
+                              {"Small\r", "/p/a\r\nb\n.jpg\n"},
+                              {"Größe \\n", "/写真/no extension"},
+                              {"", "/p/" + QString(251, 'x') + ".jpg"}};
+    for (const QueuedJob& job : jobs) {
+        ASSERT_TRUE(queue.Add(job) && queue.Add(job));
+        EXPECT_EQ(queue.Take(), job);
+        EXPECT_EQ(queue.Take(), job);
+    }
+}
+
+TEST_F(Queue, AJobThatCannotBeDeletedRunsOnce) {
+    queue.Add({"Small", "/p/a.jpg"});
+    chmod(qPrintable(folder + "a.tmp"), 0444);
+    EXPECT_TRUE(queue.Take());
+    EXPECT_FALSE(queue.Take());
+    EXPECT_TRUE(queue.Retire());
+}
+
+TEST_F(Queue, AJobQueuedAsTheWorkerEndsKeepsItAtWork) {
+    ASSERT_TRUE(queue.BecomeWorker());
+    ASSERT_FALSE(queue.Take());
+    JobQueue latecomer(folder);
+    latecomer.Add({"Small", "/p/a.jpg"});
+    ASSERT_FALSE(latecomer.BecomeWorker());
+
+    EXPECT_FALSE(queue.Retire());
+    EXPECT_FALSE(latecomer.BecomeWorker());
+    EXPECT_TRUE(queue.Take());
+    EXPECT_TRUE(queue.Retire());
+    EXPECT_TRUE(latecomer.BecomeWorker());
+}
+
+// These workers end as soon as the queue is empty, so the place changes hands all the time.
+TEST_F(Queue, RacingProcessesServeEveryJobExactlyOnce) {
+    constexpr int kProcesses = 6;
+    constexpr int kJobsEach = 60;
+    const QString served = InHome("served/");
+    const auto start = [&](const QString& number) {
+        JobQueue own(folder);
+        own.Add({number, "/p/same name.jpg"});
+        if (!own.BecomeWorker()) return;
+        do {
+            while (const auto job = own.Take()) {
+                if (!SafeFile(served + "new", {.flush_new_file = false}).CommitIfAbsent(job->template_name))
+                    _exit(1);
+            }
+        } while (!own.Retire());
+    };
+    std::list<ChildProcess> processes;
+    for (int process = 0; process < kProcesses; ++process) {
+        processes.emplace_back([&] {
+            for (int i = 0; i < kJobsEach; ++i) start(QString::number(process * kJobsEach + i));
+        });
+    }
+    for (ChildProcess& process : processes) EXPECT_EQ(process.Wait(), 0);
+    EXPECT_EQ(ListFiles(served).size(), kProcesses * kJobsEach);
+    EXPECT_THAT(ListFiles(folder), IsEmpty());
+}
+
+}  // namespace
+}  // namespace tavu
