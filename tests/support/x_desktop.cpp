@@ -86,6 +86,12 @@ bool XDesktop::WaitUntilGone(const QString& title) const {
     return WaitUntil([&] { return Windows(title).isEmpty(); }, std::chrono::milliseconds(kPatienceMs));
 }
 
+void XDesktop::Confirm(const QString& title) const {
+    Focus(title);
+    Press("Return");
+    Await("the end of \"" + title + '"', [&] { return Windows(title).isEmpty(); });
+}
+
 QRect XDesktop::Geometry(const QString& window) const {
     const QString facts = RunProgram("xwininfo", {"-id", window}).value();
     const auto fact = [&](const QString& name) {

@@ -23,6 +23,8 @@ public:
     // Waits for such a window and until it has the keyboard. Throws when none comes.
     QString Focus(const QString& title) const;
     [[nodiscard]] bool WaitUntilGone(const QString& title) const;
+    // Presses Enter in such a window. Throws when it does not come, or does not go.
+    void Confirm(const QString& title) const;
     QRect Geometry(const QString& window) const;
 
     // Key names as xdotool knows them, separated by blanks: "alt+f Down Return".

@@ -43,12 +43,6 @@ struct RealPrograms : testing::Test {
         return *running.at(0);
     }
 
-    void Confirm(const QString& title) const {
-        desktop.Focus(title);
-        desktop.Press("Return");
-        EXPECT_TRUE(desktop.WaitUntilGone(title));
-    }
-
     const Installation at = MakeInstallationWithPrograms();
     const QString folder = InHome("my photos/");
     QMap<QString, QByteArray> photos;
@@ -65,7 +59,7 @@ TEST_F(TemplateProgram, FiftyStartsGiveFiftyOutputsAndOneWindow) {
 
     Program& worker = StartForEachPhoto("Template", {"/S", "Internet & E-mail"});
     EXPECT_THAT(ListFiles(at.QueueFolder), SizeIs(kStarts));
-    Confirm("Language file deleted!");
+    desktop.Confirm("Language file deleted!");
     desktop.Focus(Tr(Text::FileExistsTitle));
     EXPECT_THAT(desktop.Windows("Tavu - " + Tr(Text::ApplyTemplateTitle)), SizeIs(1));
     desktop.Press("Return");
@@ -88,7 +82,7 @@ struct EmailingPhotos : RealPrograms {
 
     // From the options window on.
     ReceivedMail Send() const {
-        Confirm(Tr(Text::EmailOptionsTitle));
+        desktop.Confirm(Tr(Text::EmailOptionsTitle));
         desktop.Focus(Tr(Text::ComposeTitle));
         desktop.Type("bob@example.com\tHoliday");
         desktop.Press("Return");
@@ -107,7 +101,7 @@ struct EmailingPhotos : RealPrograms {
     void ExpectMailToBeRefused() {
         const QStringList before = ListPictures(at.MailFolder);
         Program& mail = desktop.Start(at.InstallPath + "Mail", {folder + photos.firstKey()});
-        Confirm(Tr(Text::SelectionBusyTitle));
+        desktop.Confirm(Tr(Text::SelectionBusyTitle));
         EXPECT_EQ(mail.ExitStatus(), EXIT_FAILURE);
         EXPECT_EQ(ListPictures(at.MailFolder), before);
     }
@@ -163,7 +157,7 @@ TEST_F(EmailingPhotos, MailKeepsTheViewerOutUntilItIsKilled) {
     desktop.Start(at.InstallPath + "Tavu", {folder + "photo 1.jpg"});
     desktop.Focus("Tavu");
     desktop.Press("alt+s Return");
-    Confirm(Tr(Text::SelectionBusyTitle));
+    desktop.Confirm(Tr(Text::SelectionBusyTitle));
     EXPECT_EQ(ReadMailMarker(at), Holder::Collecting);
     EXPECT_EQ(ListPictures(at.MailFolder), photos.keys());
 
