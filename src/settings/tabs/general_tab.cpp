@@ -1,9 +1,7 @@
 #include "settings/tabs/general_tab.h"
 
-#include "platform/desktop.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
-#include "services/product.h"
 #include "settings/language_list.h"
 #include "settings/tabs/tab_layout.h"
 #include "settings/translation/translation_wizard.h"
@@ -23,14 +21,9 @@ GeneralTab::GeneralTab(AppState& state)
       opens_type_{{PictureType::Jpeg, NewCheck("Check2", TypeCaption(PictureType::Jpeg))},
                   {PictureType::Bitmap, NewCheck("Check3", TypeCaption(PictureType::Bitmap))},
                   {PictureType::Gif, NewCheck("Check4", TypeCaption(PictureType::Gif))}} {
-    Label25->setTextFormat(Qt::RichText);
-    Label25->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-    Label25->setText("<a href=\"" + kLanguagesSite + "\">" + Tr(Text::MoreLanguages).toHtmlEscaped() +
-                     "</a>");
     LayOut();
     Load();
     connect(Command1, &QPushButton::clicked, this, &GeneralTab::Command1_Click);
-    connect(Label25, &QLabel::linkActivated, &GeneralTab::Label25_Click);
     connect(Combo2, &QComboBox::currentIndexChanged, this, &GeneralTab::Combo2_Click);
     connect(Command5, &QPushButton::clicked, this, &GeneralTab::Command5_Click);
     connect(Command6, &QPushButton::clicked, this, &GeneralTab::Command6_Click);
@@ -95,8 +88,6 @@ void GeneralTab::Store() {
 }
 
 void GeneralTab::Command1_Click() { ShowTranslationWizard(state_.installation, window()); }
-
-void GeneralTab::Label25_Click() { OpenWebPage(kLanguagesSite); }
 
 void GeneralTab::Combo2_Click() {
     const QString editor = state_.settings.Editor(EditedType());

@@ -7,6 +7,7 @@
 
 #include "services/app_state.h"
 #include "services/controls.h"
+#include "services/product.h"
 
 namespace tavu {
 
@@ -26,7 +27,6 @@ private:
     void SetEditor(const QString& path);
 
     void Command1_Click();
-    static void Label25_Click();
     void Combo2_Click();
     void Command5_Click() { SetEditor({}); }
     void Command6_Click();
@@ -36,7 +36,7 @@ private:
     QComboBox* Combo1 = Named<QComboBox>("Combo1");   // language
     QLabel* Label26 = Named<ElidedLabel>("Label26");  // its translator
     QPushButton* Command1 = NewButton("Command1", Text::TranslateTavu);
-    QLabel* Label25 = Named<QLabel>("Label25");  // link to more languages
+    QLabel* Label25 = Named<LinkLabel>("Label25", Tr(Text::MoreLanguages), kLanguagesSite);
 
     std::map<PictureType, QCheckBox*> opens_type_;  // Check2 to Check4
     QCheckBox* Check5 = NewCheck("Check5", Tr(Text::Delete));

@@ -1,0 +1,161 @@
+// The settings dialog in the real viewer, worked with the keyboard.
+#include "picture/decoder.h"
+#include "platform/special_folders.h"
+#include "services/language.h"
+#include "services/markers.h"
+#include "support/file_manager.h"
+#include "support/test_installation.h"
+#include "support/test_pictures.h"
+#include "support/testing.h"
+#include "support/x_desktop.h"
+
+namespace tavu {
+namespace {
+
+using testing::ElementsAre;
+
+// How often Tab is pressed to get from the tab bar to a control.
+constexpr int kLanguage = 1;
+constexpr int kAskDeleting = 6;  // then editing, printing, and storing turns
+constexpr int kBrowseEditor = 11;
+constexpr int kManual = 6;        // then the seconds
+constexpr int kBrowseFolder = 2;  // after the tick box for the last folder
+
+class SettingsInTheViewer : public testing::Test {
+protected:
+    void StartViewer() { viewer = &desktop.Start(at.InstallPath + "Tavu"); }
+
+    void RestartViewer() {
+        PressIn("Tavu", "alt+F4");
+        ASSERT_EQ(viewer->ExitStatus(), 0);
+        StartViewer();
+    }
+
+    void PressIn(const QString& title, const QString& keys) const {
+        desktop.Focus(title);
+        desktop.Press(keys);
+    }
+
+    void Close(const QString& title, const QString& keys) const {
+        PressIn(title, keys);
+        EXPECT_TRUE(desktop.WaitUntilGone(title));
+    }
+
+    void Choose(const QString& file_dialog, const QString& path) const {
+        desktop.Focus(file_dialog);
+        desktop.Type(path);
+        Close(file_dialog, "Return");
+    }
+
+    static QString Tabs(int count) { return QString("Tab ").repeated(count); }
+
+    // The File menu ends in Start Slideshow, Settings and Exit.
+    void OpenSettings() const { PressIn("Tavu", "alt+f Up Up Return"); }
+
+    bool Shows(const QColor& colour) const {
+        const QPoint clear_of_the_pointer = desktop.Screen().rect().center() - QPoint(100, 0);
+        return WaitUntil([&] { return IsNear(desktop.Screen().pixel(clear_of_the_pointer), colour); });
+    }
+
+    static QString WritePhoto(const QString& path, const QColor& colour) {
+        return WritePicture(path, PlainPicture({64, 48}, colour));
+    }
+
+    XDesktop desktop{{1024, 768}};
+    const Installation at = MakeInstallationWithPrograms();
+    const QString pictures = GetSystemPath("MIJN AFBEELDINGEN") + '/';
+    Program* viewer = nullptr;
+};
+
+TEST_F(SettingsInTheViewer, TheFirstStartTakesThePicturesOverAndTheMenusChangeLanguageAtOnce) {
+    InstallOtherProgram("album");
+    WritePhoto(pictures + "a.jpg", Qt::red);
+    DeleteFirstStartMarker();
+    StartViewer();
+    Close("Welcome to Tavu", "Return");
+    EXPECT_TRUE(desktop.Screen().rect().contains(desktop.Geometry(desktop.Focus("Settings"))));
+    Close("Settings", Tabs(kLanguage) + "Down Return");
+    ASSERT_TRUE(Shows(Qt::red));
+    for (const char* type : {"image/jpeg", "image/bmp", "image/gif"}) {
+        EXPECT_EQ(DefaultCaption(type), "Openen met Tavu");
+    }
+
+    // Alt+B opens a menu only once it is called "Bestand".
+    PressIn("Tavu", "alt+b Up Up Return");
+    Close("Instellingen", "Escape");
+
+    RestartViewer();
+    ASSERT_TRUE(Shows(Qt::red));
+    PressIn("Tavu", "alt+b Up Up Return");
+    Close("Instellingen", "Escape");
+}
+
+TEST_F(SettingsInTheViewer, ConfirmationsTheEditorAndStoredTurnsHoldAtOnceAndAfterARestart) {
+    const FakeProgram editor(InHome("tools/my paint"));
+    const QStringList photos{WritePhoto(pictures + "a.jpg", Qt::red),
+                             WritePhoto(pictures + "b.jpg", Qt::red)};
+    StartViewer();
+    ASSERT_TRUE(Shows(Qt::red));
+    OpenSettings();
+    PressIn("Settings", Tabs(kBrowseEditor) + "space");
+    Choose("Choose an editor", InHome("tools/my paint"));
+    Close("Settings", "Escape");
+    OpenSettings();
+    Close("Settings", Tabs(kAskDeleting) + "space Tab space Tab space Tab space Return");
+
+    for (const QString& photo : photos) {
+        ASSERT_TRUE(Shows(Qt::red));
+        PressIn("Tavu", "r");
+        EXPECT_TRUE(WaitUntil([&] { return LoadPicture(photo).size() == QSize(48, 64); }));
+        PressIn("Tavu", "alt+f Down Down Return");  // Edit
+        Close("Confirm", "Return");
+        EXPECT_THAT(editor.TakeArguments(), ElementsAre(photo));
+        PressIn("Tavu", "alt+f Down Down Down Return");  // Print
+        Close("Confirm", "Escape");
+        PressIn("Tavu", "Delete");
+        ASSERT_TRUE(WaitUntil([&] { return !FileExists(photo); }));
+        if (photo != photos.last()) RestartViewer();
+    }
+}
+
+TEST_F(SettingsInTheViewer, OpenBeginsInTheChosenFolderAndTheNextStartInTheLastOne) {
+    WritePhoto(pictures + "a.jpg", Qt::red);
+    WritePhoto(InHome("trip/a.jpg"), Qt::blue);
+    WritePhoto(InHome("trip/b.jpg"), Qt::green);
+    StartViewer();
+    ASSERT_TRUE(Shows(Qt::red));
+    OpenSettings();
+    PressIn("Settings", "Right Right Right Right " + Tabs(kBrowseFolder) + "space");
+    Choose(Tr(Text::DefaultOpenFolder) + '.', InHome("trip"));
+    Close("Settings", "shift+Tab space Return");
+
+    PressIn("Tavu", "alt+f Return");
+    Choose(Tr(Text::OpenDialogTitle), "b.jpg");
+    EXPECT_TRUE(Shows(Qt::green));
+    RestartViewer();
+    EXPECT_TRUE(Shows(Qt::blue));
+}
+
+TEST_F(SettingsInTheViewer, TheSlideshowStartsByHandAndThenRunsAtTheChosenPace) {
+    const QString slideshow = "Tavu - Slideshow";
+    // At the delivered pace, the blue ones would come long after the wait for them has ended.
+    for (int n = 0; n < 100; ++n) {
+        WritePhoto(pictures + QString("%1.jpg").arg(n), n == 0 ? Qt::red : n < 40 ? Qt::green : Qt::blue);
+    }
+    StartViewer();
+    ASSERT_TRUE(Shows(Qt::red));
+    OpenSettings();
+    Close("Settings", "Right Right " + Tabs(kManual) + "space Tab 0 period 0 2 Return");
+
+    PressIn("Tavu", "alt+f Up Up Up Return");
+    PressIn(slideshow, "Left");
+    EXPECT_TRUE(Shows(Qt::blue));
+    PressIn(slideshow, "Right Right");
+    EXPECT_TRUE(Shows(Qt::green));
+    PressIn(slideshow, "space");
+    EXPECT_TRUE(Shows(Qt::blue));
+    Close(slideshow, "Escape");
+}
+
+}  // namespace
+}  // namespace tavu
