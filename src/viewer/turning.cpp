@@ -31,7 +31,6 @@ void Turning::Turn(const QString& path, int quarter, bool store) {
         if (stored_) Write([this] { WriteFile(RotationOriginal, untouched_bytes_, {.keep_times = true}); });
         return Reset();
     }
-    picture_ = Turned(picture_, quarter);
     RotationCount += quarter;
     if (store && PictureTypeOf(path) != PictureType::Gif) store_timer_.start();
 }
@@ -41,9 +40,9 @@ void Turning::StoreNow() {
     store_timer_.stop();
     Write([this] {
         if (PictureTypeOf(RotationOriginal) == PictureType::Bitmap) {
-            SaveBitmap(picture_, RotationOriginal);
+            SaveBitmap(WholePicture(), RotationOriginal);
         } else {
-            SaveDibAsJpeg(cDIBSection(picture_), RotationOriginal, kStoredQuality);
+            SaveDibAsJpeg(cDIBSection(WholePicture()), RotationOriginal, kStoredQuality);
         }
     });
 }
@@ -53,17 +52,24 @@ void Turning::Reset() {
     RotationCount = 0;
     untouched_bytes_.clear();
     stored_ = false;
-    picture_ = {};
 }
+
+ScreenPicture Turning::ForScreen(const PictureCache::SizeRule& size_rule) const {
+    const auto turned = [this](QSize size) { return RotationCount % 2 != 0 ? size.transposed() : size; };
+    PictureDecoder decoder(untouched_bytes_);
+    const QSize true_size = turned(decoder.TrueSize());
+    decoder.ScaleTo(turned(size_rule(true_size)));
+    return {Turned(decoder.Finish(), RotationCount), true_size, stamp_.size};
+}
+
+QImage Turning::WholePicture() const { return Turned(DecodePicture(untouched_bytes_), RotationCount); }
 
 // A failure leaves the turns so far as they are.
 void Turning::Begin(const QString& path) {
     try {
         const InputFile file(path);
         const FileStamp stamp = file.Stamp();
-        const QByteArray bytes = file.ReadAt(0, stamp.size);
-        picture_ = DecodePicture(bytes);
-        untouched_bytes_ = bytes;
+        untouched_bytes_ = file.ReadAt(0, stamp.size);
         stamp_ = stamp;
     } catch (const FileError& error) {
         throw UnreadablePicture(error.what());
@@ -80,7 +86,7 @@ void Turning::Write(const std::function<void()>& write) {
     } catch (const std::exception&) {
         return ShowPictureNotSaved();
     }
-    stamp_ = StampOf(RotationOriginal);
+    stamp_ = StampOf(RotationOriginal).value_or(FileStamp());
     stored_ = true;
     if (on_file_written) on_file_written(RotationOriginal);
 }

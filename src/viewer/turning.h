@@ -9,7 +9,7 @@
 
 #include <functional>
 
-#include "platform/files.h"
+#include "viewer/picture_cache.h"
 
 namespace tavu {
 
@@ -29,8 +29,10 @@ public:
     void Reset();
 
     bool IsTurned() const { return RotationCount != 0; }
-    // While turned: the whole picture.
-    const QImage& Picture() const { return picture_; }
+    // While turned. Both start from the untouched bytes, so turns never add up their losses, and both throw
+    // UnreadablePicture.
+    ScreenPicture ForScreen(const PictureCache::SizeRule& size_rule) const;
+    QImage WholePicture() const;
 
 private:
     void Begin(const QString& path);
@@ -39,9 +41,8 @@ private:
     int RotationCount = 0;
     QString RotationOriginal;
     QByteArray untouched_bytes_;
-    std::optional<FileStamp> stamp_;
+    FileStamp stamp_;
     bool stored_ = false;
-    QImage picture_;
     QTimer store_timer_;
 };
 

@@ -23,8 +23,8 @@ QString ReportFolder() { return InHome(".sanitizer/"); }
 
 XDesktop::XDesktop(QSize screen) : platform_before_(qgetenv("QT_QPA_PLATFORM")) {
     const QString size = QString("%1x%2x24").arg(screen.width()).arg(screen.height());
-    Program& server = Start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-noreset", "-dpi", "96",
-                                     "-screen", "0", size, "-fbdir", InHome(".screen/")});
+    Program& server = Start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-noreset", "-nocursor", "-dpi",
+                                     "96", "-screen", "0", size, "-fbdir", InHome(".screen/")});
     qputenv("DISPLAY", ':' + server.ReadLine().toUtf8());
     qputenv("QT_QPA_PLATFORM", "xcb");
     for (const char* options : {"ASAN_OPTIONS", "UBSAN_OPTIONS"}) {

@@ -54,10 +54,7 @@ void Form1::Step(Direction direction) {
 
 // Throws UnreadablePicture, and then changes nothing.
 void Form1::Show(const QString& path) {
-    const ScreenPicture picture = turning_.IsTurned()
-                                      ? ScreenPicture{turning_.Picture(), turning_.Picture().size(),
-                                                      StampOf(path).value_or(FileStamp()).size}
-                                      : cache_.Get(path);
+    const ScreenPicture picture = turning_.IsTurned() ? turning_.ForScreen(size_rule_) : cache_.Get(path);
     CurrentPicture = path;
     controls_.no_pictures->hide();
     controls_.view->SetPicture(picture.image, picture.true_size);
@@ -96,7 +93,7 @@ void Form1::Turn(int quarter) {
 // As it is on screen, so turned if it is. Nothing, after a message, when the file cannot be read any more.
 std::optional<QImage> Form1::WholePicture() {
     turning_.StoreNow();
-    return turning_.IsTurned() ? turning_.Picture() : LoadOrTell(CurrentPicture);
+    return turning_.IsTurned() ? turning_.WholePicture() : LoadOrTell(CurrentPicture);
 }
 
 void Form1::Command4_Click() {

@@ -8,7 +8,6 @@
 #include <QToolButton>
 
 #include "picture/picture.h"
-#include "picture/scaler.h"
 #include "platform/icons.h"
 #include "platform/numbers.h"
 #include "platform/widgets.h"
@@ -85,8 +84,7 @@ private:
     void DrawPicture() {
         QImage slide;
         try {
-            slide = turning_.IsTurned() ? Scaled(turning_.Picture(), SizeOnScreen(turning_.Picture().size()))
-                                        : cache_.Get(shown_).image;
+            slide = (turning_.IsTurned() ? turning_.ForScreen(size_rule_) : cache_.Get(shown_)).image;
         } catch (const UnreadablePicture&) {
             // The screen stays black and the show goes on.
         }
@@ -95,8 +93,6 @@ private:
         Picture1->SetImage(slide);
         repaint();
     }
-
-    QSize SizeOnScreen(QSize picture) const { return SlideSize(picture, size() * devicePixelRatioF()); }
 
     void Form_KeyDown(const QKeyEvent& event) {
         switch (event.key()) {
@@ -168,7 +164,8 @@ private:
     FolderPosition& File2;
     SlideshowPace pace_;
     QString shown_;
-    PictureCache cache_{[this](QSize picture) { return SizeOnScreen(picture); }};
+    const PictureCache::SizeRule size_rule_ = [this](QSize picture) { return SlideSize(picture, size() * devicePixelRatioF()); };
+ PictureCache cache_{size_rule_};
     Turning turning_{150ms};
     QTimer Timer1;
 

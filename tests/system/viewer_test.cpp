@@ -1,0 +1,186 @@
+// The real viewer, known only by its keys, its pixels and its files.
+#include "picture/decoder.h"
+#include "platform/process.h"
+#include "platform/safe_file.h"
+#include "platform/special_folders.h"
+#include "saveas/packing.h"
+#include "services/language.h"
+#include "services/settings.h"
+#include "support/file_manager.h"
+#include "support/test_installation.h"
+#include "support/test_pictures.h"
+#include "support/testing.h"
+#include "support/x_desktop.h"
+
+namespace tavu {
+namespace {
+
+// The rectangle around everything of this colour.
+QRect Extent(const QImage& picture, QColor colour) {
+    QRect extent;
+    for (int y = 0; y < picture.height(); y += 2) {
+        for (int x = 0; x < picture.width(); x += 2) {
+            if (IsNear(picture.pixel(x, y), colour)) extent |= QRect(x, y, 2, 2);
+        }
+    }
+    return extent;
+}
+
+class RealViewer : public testing::Test {
+protected:
+    static QString Photo(const QString& name, QColor colour, QSize size = {300, 200}) {
+        return WritePicture(InHome("my photos/" + name), PlainPicture(size, colour));
+    }
+    Program& Start(const QStringList& arguments) { return desktop.Start(at.InstallPath + "Tavu", arguments); }
+    Program& View(const QString& photo, QColor colour) {
+        Program& viewer = Start({photo});
+        EXPECT_TRUE(Shows(colour));
+        desktop.Focus("Tavu");
+        return viewer;
+    }
+    bool Shows(QColor colour) const {
+        return WaitUntil([&] { return IsNear(desktop.Screen().pixel(desktop.Screen().rect().center()), colour); });
+    }
+    void Dismiss(const QString& title) const {
+        desktop.Focus(title);
+        desktop.Press("Return");
+        ASSERT_TRUE(desktop.WaitUntilGone(title));
+    }
+
+    const Installation at = MakeInstallationWithPrograms();
+    Settings settings{at.InstallPath};
+    const QString red = Photo("img1.jpg", Qt::red);
+    const QString green = Photo("img2.bmp", Qt::green);
+    const QString blue = Photo("img10.gif", Qt::blue);
+    XDesktop desktop{{1024, 768}};
+};
+
+TEST_F(RealViewer, StepsWithWrapPastAnUnreadableFileAndDeletes) {
+    WriteFile(InHome("my photos/img3.jpg"), "damaged");
+    Program& viewer = View(red, Qt::red);
+    desktop.Press("Left");
+    EXPECT_TRUE(Shows(Qt::blue));
+    desktop.Press("Down");
+    Dismiss(Tr(Text::CannotBeOpenedTitle));
+    EXPECT_TRUE(Shows(Qt::green));
+
+    desktop.Focus("Tavu");
+    desktop.Press("Left Delete");
+    Dismiss(Tr(Text::ConfirmTitle));
+    EXPECT_TRUE(WaitUntil([&] { return !FileExists(red); }));
+    EXPECT_TRUE(Shows(Qt::green));
+    desktop.Focus("Tavu");
+    desktop.Press("alt+f Up Return");
+    EXPECT_EQ(viewer.ExitStatus(), 0);
+    EXPECT_EQ(settings.LastFolder(), InHome("my photos/"));
+}
+
+TEST_F(RealViewer, AllFiveZooms) {
+    View(Photo("wide.bmp", Qt::magenta, {400, 100}), Qt::magenta);
+    const auto becomes = [&](int width) {
+        return WaitUntil([&] { return std::abs(Extent(desktop.Screen(), Qt::magenta).width() - width) <= 4; });
+    };
+    constexpr int kViewWidth = 1008;
+    EXPECT_TRUE(becomes(kViewWidth));
+    desktop.Press("Tab");
+    for (const int percentage : {75, 50, 25}) {
+        desktop.Press("Next");
+        EXPECT_TRUE(becomes(kViewWidth * percentage / 100)) << percentage;
+    }
+    desktop.Press("Home");
+    EXPECT_TRUE(becomes(400));
+    desktop.Press("Right");  // steps, although the list has the focus
+    EXPECT_TRUE(Shows(Qt::red));
+}
+
+TEST_F(RealViewer, FourStoredTurnsGiveBackTheSameBytes) {
+    settings.SetStoreTurns(true);
+    const QByteArray untouched = ReadFile(red);
+    View(red, Qt::red);
+    for (const QSize size : {QSize(200, 300), QSize(300, 200), QSize(200, 300), QSize(300, 200)}) {
+        desktop.Press("r");
+        ASSERT_TRUE(WaitUntil([&] { return PictureDecoder(red).TrueSize() == size; }));
+    }
+    EXPECT_EQ(ReadFile(red), untouched);
+}
+
+TEST_F(RealViewer, TakesAHandOverAndRefusesASecondPlainStart) {
+    View(red, Qt::red);
+    EXPECT_EQ(Start({"/O", blue}).ExitStatus(), 0);
+    EXPECT_TRUE(Shows(Qt::blue));
+    Start({});
+    Dismiss(Tr(Text::AlreadyRunningTitle));
+    EXPECT_EQ(desktop.Windows("Tavu").size(), 1);
+}
+
+TEST_F(RealViewer, TheSlideshowFillsTheScreenRunsRoundAndEndsTheProgram) {
+    settings.SetSlideshowSeconds("0.4");
+    Program& show = Start({"/SSS", green});
+    desktop.Focus("Tavu - " + Tr(Text::Slideshow));
+    for (const QColor colour : {Qt::blue, Qt::red, Qt::green}) EXPECT_TRUE(Shows(colour));
+    EXPECT_TRUE(WaitUntil([&] { return Extent(desktop.Screen(), Qt::red).width() == 1024; }));
+    EXPECT_EQ(Start({"/SSS", red}).ExitStatus(), 0);
+    desktop.Press("Escape");
+    EXPECT_EQ(show.ExitStatus(), 0);
+    EXPECT_FALSE(FileExists(at.TempFolder + "Slideshow.dat"));
+}
+
+TEST_F(RealViewer, TheEditorGetsTheExactPath) {
+    const FakeProgram editor(InHome("my tools/edit it"));
+    settings.SetEditor(PictureType::Jpeg, InHome("my tools/edit it"));
+    const QString photo = Photo("it's \"a\" $HOME.jpg", Qt::cyan);
+    View(photo, Qt::cyan);
+    desktop.Press("r alt+f Down Down Return");
+    EXPECT_EQ(editor.TakeArguments(), QStringList{photo});
+}
+
+TEST_F(RealViewer, PrintsInsideTheMarginsAndTakesNoHandOverMeanwhile) {
+    Program& printing = Start({"/P", Photo("large.bmp", Qt::red, {1200, 1600})});
+    desktop.Focus("Print");
+    View(blue, Qt::blue);
+    Dismiss("Print");
+    ASSERT_EQ(printing.ExitStatus(), 0);
+
+    // Two dots to a millimetre.
+    ASSERT_TRUE(RunProgram("pdftoppm", {"-r", "50.8", "-singlefile", InHome("large.pdf"), InHome("page")}));
+    const QRect printed = Extent(QImage(InHome("page.ppm")), Qt::red);
+    EXPECT_NEAR(printed.left(), 20, 2);
+    EXPECT_NEAR(printed.top(), 20, 2);
+    EXPECT_NEAR(printed.width(), 380, 3);
+    EXPECT_NEAR(printed.height(), 507, 3);
+}
+
+TEST_F(RealViewer, TheSwitchesForCollections) {
+    Progress unseen;
+    const QString collection = InHome("here/album.Tavu");
+    PackFolder(InHome("my photos/"), collection, unseen);
+    View(collection, Qt::red);
+
+    EXPECT_EQ(Start({"/VUH", collection}).ExitStatus(), 0);
+    EXPECT_EQ(ReadFile(InHome("here/img2.bmp")), ReadFile(green));
+    Program& unpacking = Start({"/VU", collection});
+    desktop.Focus(Tr(Text::ChooseUnpackFolder));
+    desktop.Type(InHome("there/") + '\n');
+    EXPECT_EQ(unpacking.ExitStatus(), 0);
+    EXPECT_EQ(ListPictures(InHome("there/")).size(), 3);
+    EXPECT_EQ(ListPictures(at.CollectionFolder).size(), 3);
+}
+
+TEST_F(RealViewer, TheSwitchesForSaveAsAndWallpaper) {
+    Program& saving = Start({"/OA", red});
+    const QString dialog = "Tavu - " + Tr(Text::SaveAs);
+    desktop.Focus(dialog);
+    Start({"/OA", green});
+    desktop.Focus(Tr(Text::SaveAsBusyTitle));
+    EXPECT_EQ(Start({"/OA", blue}).ExitStatus(), 1);
+    Dismiss(Tr(Text::SaveAsBusyTitle));
+    desktop.Focus(dialog);
+    desktop.Press("Escape");
+    EXPECT_EQ(saving.ExitStatus(), 0);
+
+    EXPECT_EQ(Start({"/ZOA", blue}).ExitStatus(), 0);
+    EXPECT_TRUE(IsNear(LoadPicture(GetSystemPath("WINDOWS") + "/Tavu_Wallpaper.bmp").pixel(0, 0), Qt::blue));
+}
+
+}  // namespace
+}  // namespace tavu

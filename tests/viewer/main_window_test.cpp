@@ -1,0 +1,225 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QPushButton>
+
+#include "saveas/packing.h"
+#include "support/file_manager.h"
+#include "viewer_fixture.h"
+
+namespace tavu {
+namespace {
+
+TEST_F(Viewer, StatusBarAndAFileThatChangesAfterItWasDecodedAhead) {
+    state.EditorByType[PictureType::Bitmap] = "editor";
+    StartOn(b);
+    EXPECT_EQ((QStringList{Panel(1), Panel(2), Panel(3), Panel(4)}), (QStringList{b, "BITMAP", "80x40", "9.65 Kb"}));
+    EXPECT_TRUE(Item(Text::Edit).isEnabled());
+    Press(Qt::Key_Up);
+    EXPECT_FALSE(Item(Text::Edit).isEnabled());
+    WritePicture(b, QSize(10, 20));
+    Press(Qt::Key_Down);
+    EXPECT_EQ(Panel(3), "10x20");
+}
+
+TEST_F(Viewer, GivesUpAfterOneRoundOfUnreadableFilesAndThenIgnoresKeys) {
+    for (const QString& photo : {a, b, c}) WriteFile(photo, "not a picture");
+    user.Reads(b).Reads(c).Reads(a);
+    StartOn(b);
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Delete, Qt::Key_R, Qt::Key_Return}) Press(key);
+    EXPECT_FALSE(Item(Text::Print).isEnabled());
+    EXPECT_EQ(ListPictures(InHome("p")).size(), 3);
+}
+
+TEST_F(Viewer, DeleteAsksSparesReadOnlyFilesAndShowsTheSuccessor) {
+    StartOn(c);
+    user.Answers(Tr(Text::DeleteQuestion), Answer::No).Answers(Tr(Text::DeleteQuestion), Answer::Yes);
+    Press(Qt::Key_Delete);
+    EXPECT_TRUE(FileExists(c));
+    Press(Qt::Key_R);
+    Press(Qt::Key_Delete);
+    EXPECT_FALSE(FileExists(c));
+    EXPECT_EQ(Panel(1), a);
+
+    state.settings.SetAskBefore({});
+    QFile::setPermissions(a, QFile::ReadOwner);
+    Press(Qt::Key_Delete);
+    EXPECT_EQ(Panel(1), a);
+    Press(Qt::Key_Right);
+    Press(Qt::Key_Delete);
+    EXPECT_EQ(ListPictures(InHome("p")), QStringList{"img2.jpg"});
+    EXPECT_FALSE(IsEnabled("Command1"));
+}
+
+TEST_F(Viewer, AHandOverWaitsForAnOpenQuestion) {
+    StartOn(a);
+    user.In("", [&](QWidget& question) {
+        HandOver(c);
+        EXPECT_FALSE(WaitUntil([&] { return Panel(1) == c; }, std::chrono::milliseconds(1200)));
+        QTest::keyClick(&question, Qt::Key_Return);
+    });
+    Press(Qt::Key_Delete);
+    EXPECT_FALSE(FileExists(a));
+    window->showMinimized();
+    EXPECT_TRUE(WaitUntil([&] { return Panel(1) == c; }));
+    EXPECT_FALSE(window->isMinimized());
+}
+
+TEST_F(Viewer, OpensAndUnpacksACollectionAndStaysPutForAFalseOne) {
+    Progress unseen;
+    PackFolder(InHome("p/"), InHome("album.TAVU"), unseen);
+    WriteFile(InHome("false.tavu"), "no");
+    StartOn(b);
+    user.Chooses(InHome("false.tavu")).Reads(Tr(Text::IsNotACollection)).Chooses(InHome("album.TAVU"));
+    Choose(Text::Open);
+    EXPECT_EQ(Panel(1), b);
+    EXPECT_FALSE(Item(Text::UnpackCollection).isEnabled());
+
+    Choose(Text::Open);
+    EXPECT_EQ(Panel(1), "[ album.TAVU ] -> img2.jpg");
+    EXPECT_FALSE(IsEnabled("Command4"));
+    user.Chooses(InHome("out/"));
+    Choose(Text::UnpackCollection);
+    EXPECT_EQ(ListPictures(InHome("out/")).size(), 3);
+
+    Choose(Text::Exit);
+    EXPECT_EQ(state.settings.LastFolder(), "");
+}
+
+TEST_F(Viewer, RemembersItsFolderAndFallsBackOnHome) {
+    WriteFile(InHome("p/test.temp"), "mine");
+    StartOn(c);
+    Choose(Text::Exit);
+    state.settings.SetStartInLastFolder(true);
+    Start({});
+    EXPECT_EQ(Panel(1), a);
+    EXPECT_EQ(ReadFile(InHome("p/test.temp")), "mine");
+
+    state.settings.SetLastFolder("/gone/");
+    const QString at_home = WritePicture(InHome("x.jpg"));
+    Start({});
+    EXPECT_EQ(Panel(1), at_home);
+}
+
+TEST_F(Viewer, SaveAsGetsTheTurnedPictureAfterItsTurnIsStored) {
+    state.RotateSaveSetting = true;
+    StartOn(a);
+    Press(Qt::Key_Space);
+    user.In("Form2", [&](QWidget& dialog) {
+            EXPECT_TRUE(HasSize(a, {48, 64}));
+            EXPECT_TRUE(FileExists(at.TempFolder + "SaveAs.dat"));
+            Find<QPushButton>(dialog, "Command1").click();
+        }).Chooses(InHome("copy"));
+    Find<QToolButton>(*window, "Command3").click();
+    EXPECT_TRUE(HasSize(InHome("copy.jpg"), {48, 64}));
+    EXPECT_FALSE(FileExists(at.TempFolder + "SaveAs.dat"));
+}
+
+TEST_F(Viewer, SavesTheClipboardsPicture) {
+    StartOn(a);
+    auto& file_menu = Find<QMenu>(*window, "menu1(1)");
+    QApplication::clipboard()->setText("text");
+    Q_EMIT file_menu.aboutToShow();
+    EXPECT_FALSE(Item(Text::SaveScreenshotAs).isEnabled());
+
+    QApplication::clipboard()->setImage(QuarteredPicture({22, 12}));
+    Q_EMIT file_menu.aboutToShow();
+    user.In("Form2", [](QWidget& dialog) { Find<QPushButton>(dialog, "Command1").click(); }).Chooses(InHome("shot"));
+    Choose(Text::SaveScreenshotAs);
+    EXPECT_TRUE(HasSize(InHome("shot.jpg"), {22, 12}));
+}
+
+TEST_F(Viewer, HelpAndTheAboutBoxLeadToTheBrowser) {
+    const FakeProgram browser("xdg-open");
+    StartOn(a);
+    Choose(Text::HelpTopics);
+    EXPECT_TRUE(FileExists(browser.TakeArguments().value(0)));
+    user.In("Form8", [](QWidget& box) {
+        QTest::mouseClick(&Find<QLabel>(box, "Picture2"), Qt::LeftButton);
+        box.close();
+    });
+    Choose(Text::AboutTavu);
+    EXPECT_EQ(browser.TakeArguments(), QStringList{"https://kestrane.example"});
+}
+
+TEST_F(Viewer, TheSelectionKeepsACopyOfEachPhotoAsItIsNow) {
+    const QString namesake = WritePicture(InHome("q/img2.jpg"), QSize(8, 8));
+    state.RotateSaveSetting = true;
+    StartOn(a);
+    Choose(Text::StartSelection);
+    EXPECT_FALSE(Item(Text::EmailSelection).isEnabled());
+    Press(Qt::Key_Return);
+    Press(Qt::Key_R);
+    EXPECT_TRUE(WaitUntil([&] { return HasSize(at.MailFolder + "img2.jpg", {48, 64}); }));
+    Find<QToolButton>(*window, "Command5").click();
+    EXPECT_TRUE(HasSize(at.MailFolder + "img2.jpg", {64, 48}));
+
+    Choose(Text::SelectAllPhotos);
+    EXPECT_FALSE(Item(Text::SelectAllPhotos).isEnabled());
+    Press(Qt::Key_Right);
+    Press(Qt::Key_Return);
+    EXPECT_TRUE(Item(Text::SelectAllPhotos).isEnabled());
+    user.Chooses(namesake);
+    Choose(Text::Open);
+    Press(Qt::Key_Return);
+
+    const auto ok = [](QWidget& options) { Find<QPushButton>(options, "Command1").click(); };
+    user.Chooses(InHome("out/")).In("Form6", ok).Chooses(InHome("album")).In("Form6", ok);
+    Choose(Text::CopySelection);
+    EXPECT_EQ(ListPictures(InHome("out/")), (QStringList{"img2.jpg", "img2_1.jpg", "img11.gif"}));
+    Choose(Text::SaveSelectionAsCollection);
+    EXPECT_TRUE(FileExists(InHome("album.Tavu")));
+
+    Choose(Text::ClearSelection);
+    EXPECT_TRUE(ListPictures(at.MailFolder).isEmpty());
+    EXPECT_EQ(ReadMailMarker(at), MailFolderHolder::Selection);
+    Choose(Text::CancelSelection);
+    EXPECT_EQ(ReadMailMarker(at), MailFolderHolder::Nobody);
+}
+
+TEST_F(Viewer, TheSelectionWaitsForMailAndTellsOfItsLimit) {
+    for (int i = 0; i < 750; ++i) WriteFile(InHome(QString("p/more%1.jpg").arg(i)), "x", {.flush_new_file = false});
+    StartOn(a);
+    MailFolderClaim mail(at);
+    ASSERT_TRUE(mail.TryClaim(MailFolderHolder::Collecting));
+    user.Reads(Tr(Text::SelectionBusy)).Reads(Tr(Text::SelectionFull));
+    Choose(Text::StartSelection);
+    mail.Release();
+    Choose(Text::StartSelection);
+    Choose(Text::SelectAllPhotos);
+    EXPECT_EQ(ListPictures(at.MailFolder).size(), 749);
+}
+
+TEST_F(Viewer, APausedSlideshowTurnsAndTicksThePictureOnScreen) {
+    state.RotateSaveSetting = true;
+    state.settings.SetSlideshowSeconds("600");
+    const auto next_before = StampOf(b);
+    StartOn(a);
+    Choose(Text::StartSelection);
+    user.In("Form7", [](QWidget& show) {
+        for (const Qt::Key key : {Qt::Key_R, Qt::Key_Space, Qt::Key_Return, Qt::Key_R, Qt::Key_Q}) {
+            QTest::keyClick(&show, key);
+        }
+    });
+    Choose(Text::StartSlideshow);
+    EXPECT_TRUE(HasSize(a, {48, 64}));
+    EXPECT_TRUE(HasSize(at.MailFolder + "img2.jpg", {48, 64}));
+    EXPECT_EQ(StampOf(b), next_before);
+    EXPECT_EQ(Panel(1), b);
+}
+
+TEST_F(Viewer, TheSlideshowStoresNothingOverAnUnreadableFile) {
+    state.RotateSaveSetting = true;
+    state.settings.SetSlideshowManual(true);
+    WriteFile(b, "damaged");
+    StartOn(a);
+    user.In("Form7", [](QWidget& show) {
+        for (const Qt::Key key : {Qt::Key_Right, Qt::Key_R, Qt::Key_Up, Qt::Key_Escape}) QTest::keyClick(&show, key);
+    });
+    Choose(Text::StartSlideshow);
+    EXPECT_EQ(ReadFile(b), "damaged");
+    EXPECT_EQ(Panel(1), c);
+}
+
+}  // namespace
+}  // namespace tavu

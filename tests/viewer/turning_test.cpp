@@ -1,0 +1,70 @@
+#include "viewer/turning.h"
+
+#include "viewer_fixture.h"
+
+namespace tavu {
+namespace {
+
+class Turns : public Viewer {
+protected:
+    void TurnAndStore(const QString& photo, int quarter) {
+        turning.Turn(photo, quarter, true);
+        turning.StoreNow();
+    }
+
+    Turning turning{std::chrono::hours(1)};
+};
+
+TEST_F(Turns, AreStoredTheRightWayRoundWithTheFilesDateButNeverInAGif) {
+    const auto [red, green, blue, yellow] = kUprightCorners;
+    for (const QString& photo : {a, b}) {
+        const qint64 date = StampOf(photo)->modified_ns;
+        TurnAndStore(photo, -1);
+        EXPECT_EQ(CornersOf(LoadPicture(photo)), (Corners{green, yellow, red, blue}));
+        EXPECT_EQ(StampOf(photo)->modified_ns, date);
+    }
+    const auto gif = StampOf(c);
+    for (int turn = 0; turn < 4; ++turn) TurnAndStore(c, 1);
+    EXPECT_EQ(StampOf(c), gif);
+}
+
+TEST_F(Turns, PutBackThisPicturesOwnBytesWheneverStoringWasSwitchedOn) {
+    const QByteArray untouched = ReadFile(b);
+    TurnAndStore(a, 1);
+    turning.Reset();
+    turning.Turn(b, 1, false);
+    TurnAndStore(b, 1);
+    EXPECT_NE(ReadFile(b), untouched);
+    turning.Turn(b, -1, true);
+    turning.Turn(b, -1, false);
+    EXPECT_EQ(ReadFile(b), untouched);
+}
+
+TEST_F(Turns, NeverOverwriteWhatSomeoneElseWrote) {
+    TurnAndStore(a, 1);
+    WritePicture(a, QSize(10, 20));
+    turning.Turn(a, -1, true);  // not a put-back: the first turn of the new picture
+    EXPECT_EQ(turning.WholePicture().size(), QSize(20, 10));
+
+    WriteFile(a, "edited again");
+    user.Reads(Tr(Text::PictureNotSaved));
+    turning.StoreNow();
+    EXPECT_EQ(ReadFile(a), "edited again");
+}
+
+TEST_F(Turns, AFullDiskIsToldAndCostsNothing) {
+    const auto on_a_full_disk = [&](const QString& photo, int quarter) {
+        const QByteArray before = ReadFile(photo);
+        user.Reads(Tr(Text::PictureNotSaved));
+        const FullDisk full(100);
+        TurnAndStore(photo, quarter);
+        EXPECT_EQ(ReadFile(photo), before);
+    };
+    on_a_full_disk(a, 1);
+    on_a_full_disk(b, 1);
+    TurnAndStore(a, 1);
+    on_a_full_disk(a, -1);  // the put-back
+}
+
+}  // namespace
+}  // namespace tavu
