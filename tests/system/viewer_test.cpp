@@ -1,5 +1,6 @@
 // The real viewer, known only by its keys, its pixels and its files.
 #include "picture/decoder.h"
+#include "platform/paths.h"
 #include "platform/process.h"
 #include "platform/safe_file.h"
 #include "platform/special_folders.h"
@@ -39,7 +40,8 @@ protected:
         return viewer;
     }
     bool Shows(QColor colour) const {
-        return WaitUntil([&] { return IsNear(desktop.Screen().pixel(desktop.Screen().rect().center()), colour); });
+        return WaitUntil(
+            [&] { return IsNear(desktop.Screen().pixel(desktop.Screen().rect().center()), colour); });
     }
     void Dismiss(const QString& title) const {
         desktop.Focus(title);
@@ -78,7 +80,8 @@ TEST_F(RealViewer, StepsWithWrapPastAnUnreadableFileAndDeletes) {
 TEST_F(RealViewer, AllFiveZooms) {
     View(Photo("wide.bmp", Qt::magenta, {400, 100}), Qt::magenta);
     const auto becomes = [&](int width) {
-        return WaitUntil([&] { return std::abs(Extent(desktop.Screen(), Qt::magenta).width() - width) <= 4; });
+        return WaitUntil(
+            [&] { return std::abs(Extent(desktop.Screen(), Qt::magenta).width() - width) <= 4; });
     };
     constexpr int kViewWidth = 1008;
     EXPECT_TRUE(becomes(kViewWidth));
@@ -160,7 +163,8 @@ TEST_F(RealViewer, TheSwitchesForCollections) {
     EXPECT_EQ(ReadFile(InHome("here/img2.bmp")), ReadFile(green));
     Program& unpacking = Start({"/VU", collection});
     desktop.Focus(Tr(Text::ChooseUnpackFolder));
-    desktop.Type(InHome("there/") + '\n');
+    desktop.Type(WithoutSlash(InHome("there/")));
+    desktop.Press("Escape alt+c");  // the list of completions, Choose
     EXPECT_EQ(unpacking.ExitStatus(), 0);
     EXPECT_EQ(ListPictures(InHome("there/")).size(), 3);
     EXPECT_EQ(ListPictures(at.CollectionFolder).size(), 3);

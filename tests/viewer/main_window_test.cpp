@@ -13,7 +13,8 @@ namespace {
 TEST_F(Viewer, StatusBarAndAFileThatChangesAfterItWasDecodedAhead) {
     state.EditorByType[PictureType::Bitmap] = "editor";
     StartOn(b);
-    EXPECT_EQ((QStringList{Panel(1), Panel(2), Panel(3), Panel(4)}), (QStringList{b, "BITMAP", "80x40", "9.65 Kb"}));
+    EXPECT_EQ((QStringList{Panel(1), Panel(2), Panel(3), Panel(4)}),
+              (QStringList{b, "BITMAP", "80x40", "9.65 Kb"}));
     EXPECT_TRUE(Item(Text::Edit).isEnabled());
     Press(Qt::Key_Up);
     EXPECT_FALSE(Item(Text::Edit).isEnabled());
@@ -105,11 +106,13 @@ TEST_F(Viewer, SaveAsGetsTheTurnedPictureAfterItsTurnIsStored) {
     state.RotateSaveSetting = true;
     StartOn(a);
     Press(Qt::Key_Space);
-    user.In("Form2", [&](QWidget& dialog) {
-            EXPECT_TRUE(HasSize(a, {48, 64}));
-            EXPECT_TRUE(FileExists(at.TempFolder + "SaveAs.dat"));
-            Find<QPushButton>(dialog, "Command1").click();
-        }).Chooses(InHome("copy"));
+    user.In("Form2",
+            [&](QWidget& dialog) {
+                EXPECT_TRUE(HasSize(a, {48, 64}));
+                EXPECT_TRUE(FileExists(at.TempFolder + "SaveAs.dat"));
+                Find<QPushButton>(dialog, "Command1").click();
+            })
+        .Chooses(InHome("copy"));
     Find<QToolButton>(*window, "Command3").click();
     EXPECT_TRUE(HasSize(InHome("copy.jpg"), {48, 64}));
     EXPECT_FALSE(FileExists(at.TempFolder + "SaveAs.dat"));
@@ -124,7 +127,8 @@ TEST_F(Viewer, SavesTheClipboardsPicture) {
 
     QApplication::clipboard()->setImage(QuarteredPicture({22, 12}));
     Q_EMIT file_menu.aboutToShow();
-    user.In("Form2", [](QWidget& dialog) { Find<QPushButton>(dialog, "Command1").click(); }).Chooses(InHome("shot"));
+    user.In("Form2", [](QWidget& dialog) { Find<QPushButton>(dialog, "Command1").click(); })
+        .Chooses(InHome("shot"));
     Choose(Text::SaveScreenshotAs);
     EXPECT_TRUE(HasSize(InHome("shot.jpg"), {22, 12}));
 }
@@ -178,7 +182,8 @@ TEST_F(Viewer, TheSelectionKeepsACopyOfEachPhotoAsItIsNow) {
 }
 
 TEST_F(Viewer, TheSelectionWaitsForMailAndTellsOfItsLimit) {
-    for (int i = 0; i < 750; ++i) WriteFile(InHome(QString("p/more%1.jpg").arg(i)), "x", {.flush_new_file = false});
+    for (int i = 0; i < 750; ++i)
+        WriteFile(InHome(QString("p/more%1.jpg").arg(i)), "x", {.flush_new_file = false});
     StartOn(a);
     MailFolderClaim mail(at);
     ASSERT_TRUE(mail.TryClaim(MailFolderHolder::Collecting));
@@ -214,7 +219,8 @@ TEST_F(Viewer, TheSlideshowStoresNothingOverAnUnreadableFile) {
     WriteFile(b, "damaged");
     StartOn(a);
     user.In("Form7", [](QWidget& show) {
-        for (const Qt::Key key : {Qt::Key_Right, Qt::Key_R, Qt::Key_Up, Qt::Key_Escape}) QTest::keyClick(&show, key);
+        for (const Qt::Key key : {Qt::Key_Right, Qt::Key_R, Qt::Key_Up, Qt::Key_Escape})
+            QTest::keyClick(&show, key);
     });
     Choose(Text::StartSlideshow);
     EXPECT_EQ(ReadFile(b), "damaged");

@@ -36,8 +36,8 @@ TEST_F(Viewer, OnlyTheFirstOfABurstIsHandedOverAndNoneDuringSaveAs) {
 }
 
 TEST_F(Viewer, ClearsOnlyWhatNoLivingProcessUses) {
-    const QStringList work{at.CompressFolder + "a.jpg", at.ToSendFolder + "a.jpg", at.TempFolder + "SaveAs.dat",
-                           at.TempFolder + "Mail.dat"};
+    const QStringList work{at.CompressFolder + "a.jpg", at.ToSendFolder + "a.jpg",
+                           at.TempFolder + "SaveAs.dat", at.TempFolder + "Mail.dat"};
     const auto start_a_viewer = [&] { ViewerRole(at).TakeOrHandOver({Switch::OpenCollection, "/a.tavu"}); };
     for (const QString& file : work) WriteLine(file, "SELECTIE");
     {
@@ -56,10 +56,12 @@ TEST_F(Viewer, ClearsOnlyWhatNoLivingProcessUses) {
 
 TEST(Printing, APictureKeepsItsSizeOrFitsInsideBothLimits) {
     const QSizeF a4(210, 297);
-    const std::tuple<QSize, QSizeF, QSizeF> cases[] = {
-        {{384, 576}, a4, {101.6, 152.4}},      {{3000, 2000}, a4, {190, 126.67}},
-        {{1000, 3000}, a4, {92.33, 277}},      {{3000, 4000}, a4, {190, 253.33}},
-        {{4000, 3000}, a4.transposed(), {253.33, 190}}, {{1000, 3000}, {216, 279}, {86.33, 259}}};
+    const std::tuple<QSize, QSizeF, QSizeF> cases[] = {{{384, 576}, a4, {101.6, 152.4}},
+                                                       {{3000, 2000}, a4, {190, 126.67}},
+                                                       {{1000, 3000}, a4, {92.33, 277}},
+                                                       {{3000, 4000}, a4, {190, 253.33}},
+                                                       {{4000, 3000}, a4.transposed(), {253.33, 190}},
+                                                       {{1000, 3000}, {216, 279}, {86.33, 259}}};
     for (const auto& [pixels, paper, expected] : cases) {
         const QRectF place = PlaceOnPage(pixels, paper);
         EXPECT_EQ(place.topLeft(), QPointF(10, 10));

@@ -22,12 +22,15 @@ protected:
     void Start(const Launch& launch) {
         window.emplace(state);
         ASSERT_TRUE(window->Form_Load(launch));
-        ASSERT_TRUE(WaitUntil([&] { return !Panel(1).isEmpty() || Find<QLabel>(*window, "NoPictures").isVisible(); }));
+        ASSERT_TRUE(WaitUntil(
+            [&] { return !Panel(1).isEmpty() || Find<QLabel>(*window, "NoPictures").isVisible(); }));
     }
     void StartOn(const QString& photo) { Start({Switch::Open, photo}); }
 
     void Press(Qt::Key key) { QTest::keyClick(&*window, key); }
-    QString Panel(int number) const { return Find<QLabel>(*window, qPrintable(QString("Panel%1").arg(number))).text(); }
+    QString Panel(int number) const {
+        return Find<QLabel>(*window, qPrintable(QString("Panel%1").arg(number))).text();
+    }
     bool IsEnabled(const char* control) const { return Find<QWidget>(*window, control).isEnabled(); }
     QAction& Item(Text caption) const {
         for (QAction* action : window->findChildren<QAction*>()) {

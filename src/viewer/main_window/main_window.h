@@ -80,8 +80,10 @@ private:
     QString CurrentPicture;  // the file whose pixels are on screen; empty when there is none
     QString collection_;     // the file that the folder was unpacked from, if any
 
-    const PictureCache::SizeRule size_rule_ = [this](QSize picture) { return controls_.view->WantedSize(picture); };
- PictureCache cache_{size_rule_};
+    const PictureCache::SizeRule size_rule_ = [this](QSize picture) {
+        return controls_.view->WantedSize(picture);
+    };
+    PictureCache cache_{size_rule_};
     Turning turning_{std::chrono::milliseconds(250)};
     Selection selection_{state_.installation};
     Printer printer_;

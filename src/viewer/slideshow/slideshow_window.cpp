@@ -164,8 +164,10 @@ private:
     FolderPosition& File2;
     SlideshowPace pace_;
     QString shown_;
-    const PictureCache::SizeRule size_rule_ = [this](QSize picture) { return SlideSize(picture, size() * devicePixelRatioF()); };
- PictureCache cache_{size_rule_};
+    const PictureCache::SizeRule size_rule_ = [this](QSize picture) {
+        return SlideSize(picture, size() * devicePixelRatioF());
+    };
+    PictureCache cache_{size_rule_};
     Turning turning_{150ms};
     QTimer Timer1;
 
