@@ -1,0 +1,104 @@
+// From the archive to the uninstaller, as a user goes that way.
+#include <QDir>
+#include <QRegularExpression>
+
+#include "picture/decoder.h"
+#include "platform/file_list.h"
+#include "platform/mime_apps.h"
+#include "platform/process.h"
+#include "platform/special_folders.h"
+#include "services/context_menu.h"
+#include "services/language.h"
+#include "support/file_manager.h"
+#include "support/test_pictures.h"
+#include "support/testing.h"
+#include "support/x_desktop.h"
+
+namespace tavu {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const QString kJpeg = "image/jpeg";
+
+class FromTheArchive : public testing::Test {
+protected:
+    void UnpackAndInstall() {
+        const QString downloads = InHome("my downloads/");
+        ASSERT_TRUE(RunProgram("tar", {"--extract", "--file", TAVU_PACKAGE, "--directory", downloads}));
+        const QString delivery = downloads + ListFolders(downloads).value(0) + '/';
+
+        Program& setup = desktop.Start(delivery + "Setup");
+        desktop.Focus("Tavu Setup");
+        desktop.Press("Return Return");
+        ASSERT_TRUE(WaitUntil([] { return RegisteredInstallation().has_value(); }));
+        desktop.Press("Return Return");
+        ASSERT_EQ(setup.ExitStatus(), 0);
+        ASSERT_TRUE(WaitUntil([&] { return ListFiles(delivery) == QStringList{"Linkor", "Setup"}; }));
+        QDir(downloads).removeRecursively();
+        ASSERT_TRUE(LoadLanguage(at));
+    }
+
+    void StartViewerAndTakeOver() {
+        ASSERT_TRUE(LaunchEntry(menu + "Tavu.desktop"));
+        Confirm(Tr(Text::FirstStartTitle));
+        Confirm(Tr(Text::Settings));
+        ASSERT_EQ(DefaultCaption(kJpeg), VerbCaption(Verb::Open));
+        desktop.Focus("Tavu");
+        desktop.Press("alt+F4");
+        ASSERT_TRUE(WaitUntilProgramsEnd());
+    }
+
+    void UseTemplateVerb() {
+        const QString photos = InHome("my photos/");
+        const QString photo = WritePicture(photos + "a b.jpg", {1600, 1200});
+        ASSERT_TRUE(OpenWith(kJpeg, TemplateVerbCaption("Internet & E-mail"), photo));
+        ASSERT_TRUE(WaitUntil([&] { return ListPictures(photos).size() == 2; }));
+        ASSERT_TRUE(WaitUntilProgramsEnd());
+        const QString copy = ListPictures(photos).filter(QRegularExpression("^a b.+\\.jpg$")).value(0);
+        EXPECT_EQ(LoadPicture(photos + copy).size(), QSize(800, 600));
+    }
+
+    void Confirm(const QString& title) const {
+        desktop.Focus(title);
+        desktop.Press("Return");
+        EXPECT_TRUE(desktop.WaitUntilGone(title));
+    }
+
+    // What the desktop starts is no child of the test.
+    bool WaitUntilProgramsEnd() const {
+        return WaitUntil([&] { return !RunProgram("pgrep", {"--full", '^' + at.InstallPath}); });
+    }
+
+    XDesktop desktop;
+    const Installation at{HomeFolder() + ".local/opt/Tavu"};
+    const QString menu = DataHome() + "applications/Tavu/";
+};
+
+TEST_F(FromTheArchive, TavuInstallsWorksAndLeavesOnlyTheUsersPhoto) {
+    InstallOtherProgram("album");
+    const QString former = InstallOtherProgram("paint");
+    ChooseDefault(kJpeg, former);
+    const QByteArray choices = ReadFile(MimeAppsFile());
+
+    ASSERT_NO_FATAL_FAILURE(UnpackAndInstall());
+    EXPECT_EQ(DefaultEntry(kJpeg), former);
+    ASSERT_NO_FATAL_FAILURE(StartViewerAndTakeOver());
+    ASSERT_NO_FATAL_FAILURE(UseTemplateVerb());
+
+    const QString own_photo = WritePicture(at.InstallPath + "mine.jpg");
+    ASSERT_TRUE(LaunchEntry(menu + "Uninstall Tavu.desktop"));
+    Confirm("Tavu Uninstaller");
+    Confirm(Tr(Text::UninstallDoneTitle));
+
+    EXPECT_EQ(DefaultEntry(kJpeg), former);
+    EXPECT_EQ(ReadFile(MimeAppsFile()), choices);
+    EXPECT_THAT(UserEntries(), IsEmpty());
+    EXPECT_THAT(ListFiles(HomeFolder() + "Desktop"), IsEmpty());
+    EXPECT_THAT(FileStampsBelow(at.InstallPath).keys(), ElementsAre(own_photo));
+    EXPECT_THAT(ListFolders(at.InstallPath), IsEmpty());
+}
+
+}  // namespace
+}  // namespace tavu
