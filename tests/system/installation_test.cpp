@@ -42,8 +42,8 @@ protected:
 
     void StartViewerAndTakeOver() {
         ASSERT_TRUE(LaunchEntry(menu + "Tavu.desktop"));
-        Confirm(Tr(Text::FirstStartTitle));
-        Confirm(Tr(Text::Settings));
+        desktop.Confirm(Tr(Text::FirstStartTitle));
+        desktop.Confirm(Tr(Text::Settings));
         ASSERT_EQ(DefaultCaption(kJpeg), VerbCaption(Verb::Open));
         desktop.Focus("Tavu");
         desktop.Press("alt+F4");
@@ -58,12 +58,6 @@ protected:
         ASSERT_TRUE(WaitUntilProgramsEnd());
         const QString copy = ListPictures(photos).filter(QRegularExpression("^a b.+\\.jpg$")).value(0);
         EXPECT_EQ(LoadPicture(photos + copy).size(), QSize(800, 600));
-    }
-
-    void Confirm(const QString& title) const {
-        desktop.Focus(title);
-        desktop.Press("Return");
-        EXPECT_TRUE(desktop.WaitUntilGone(title));
     }
 
     // What the desktop starts is no child of the test.
@@ -89,8 +83,8 @@ TEST_F(FromTheArchive, TavuInstallsWorksAndLeavesOnlyTheUsersPhoto) {
 
     const QString own_photo = WritePicture(at.InstallPath + "mine.jpg");
     ASSERT_TRUE(LaunchEntry(menu + "Uninstall Tavu.desktop"));
-    Confirm("Tavu Uninstaller");
-    Confirm(Tr(Text::UninstallDoneTitle));
+    desktop.Confirm("Tavu Uninstaller");
+    desktop.Confirm(Tr(Text::UninstallDoneTitle));
 
     EXPECT_EQ(DefaultEntry(kJpeg), former);
     EXPECT_EQ(ReadFile(MimeAppsFile()), choices);

@@ -43,11 +43,6 @@ protected:
         return WaitUntil(
             [&] { return IsNear(desktop.Screen().pixel(desktop.Screen().rect().center()), colour); });
     }
-    void Dismiss(const QString& title) const {
-        desktop.Focus(title);
-        desktop.Press("Return");
-        ASSERT_TRUE(desktop.WaitUntilGone(title));
-    }
 
     const Installation at = MakeInstallationWithPrograms();
     Settings settings{at.InstallPath};
@@ -63,12 +58,12 @@ TEST_F(RealViewer, StepsWithWrapPastAnUnreadableFileAndDeletes) {
     desktop.Press("Left");
     EXPECT_TRUE(Shows(Qt::blue));
     desktop.Press("Down");
-    Dismiss(Tr(Text::CannotBeOpenedTitle));
+    desktop.Confirm(Tr(Text::CannotBeOpenedTitle));
     EXPECT_TRUE(Shows(Qt::green));
 
     desktop.Focus("Tavu");
     desktop.Press("Left Delete");
-    Dismiss(Tr(Text::ConfirmTitle));
+    desktop.Confirm(Tr(Text::ConfirmTitle));
     EXPECT_TRUE(WaitUntil([&] { return !FileExists(red); }));
     EXPECT_TRUE(Shows(Qt::green));
     desktop.Focus("Tavu");
@@ -112,7 +107,7 @@ TEST_F(RealViewer, TakesAHandOverAndRefusesASecondPlainStart) {
     EXPECT_EQ(Start({"/O", blue}).ExitStatus(), 0);
     EXPECT_TRUE(Shows(Qt::blue));
     Start({});
-    Dismiss(Tr(Text::AlreadyRunningTitle));
+    desktop.Confirm(Tr(Text::AlreadyRunningTitle));
     EXPECT_EQ(desktop.Windows("Tavu").size(), 1);
 }
 
@@ -141,7 +136,7 @@ TEST_F(RealViewer, PrintsInsideTheMarginsAndTakesNoHandOverMeanwhile) {
     Program& printing = Start({"/P", Photo("large.bmp", Qt::red, {1200, 1600})});
     desktop.Focus("Print");
     View(blue, Qt::blue);
-    Dismiss("Print");
+    desktop.Confirm("Print");
     ASSERT_EQ(printing.ExitStatus(), 0);
 
     // Two dots to a millimetre.
@@ -177,7 +172,7 @@ TEST_F(RealViewer, TheSwitchesForSaveAsAndWallpaper) {
     Start({"/OA", green});
     desktop.Focus(Tr(Text::SaveAsBusyTitle));
     EXPECT_EQ(Start({"/OA", blue}).ExitStatus(), 1);
-    Dismiss(Tr(Text::SaveAsBusyTitle));
+    desktop.Confirm(Tr(Text::SaveAsBusyTitle));
     desktop.Focus(dialog);
     desktop.Press("Escape");
     EXPECT_EQ(saving.ExitStatus(), 0);
