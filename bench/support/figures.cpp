@@ -19,14 +19,14 @@ bool all_within_bounds = true;
 
 void Print(const QString& what, double figure, const char* relation, double bound, const QString& unit,
            bool met) {
-    std::printf("  %-58s %8.2f %-3s %-8s %5g %-3s %s\n", qUtf8Printable(what), figure, qUtf8Printable(unit),
+    std::printf("  %-58s %8.2f %-3s %-8s %5.3g %-3s %s\n", qUtf8Printable(what), figure, qUtf8Printable(unit),
                 relation, bound, qUtf8Printable(unit), met ? "ok" : "MISSED");
     std::fflush(stdout);
     all_within_bounds = all_within_bounds && met;
 }
 
-// With the library's defaults, into a new picture of three bytes a pixel.
-void Decode(const QByteArray& jpeg) {
+// With the library's defaults, at three bytes a pixel. Memory is taken only when none is given.
+void Decode(const QByteArray& jpeg, std::unique_ptr<uchar[]>& pixels) {
     jpeg_decompress_struct decoder{};
     jpeg_error_mgr errors{};
     decoder.err = jpeg_std_error(&errors);
@@ -35,7 +35,7 @@ void Decode(const QByteArray& jpeg) {
     jpeg_read_header(&decoder, TRUE);
     jpeg_start_decompress(&decoder);
     const size_t stride = size_t{decoder.output_width} * decoder.output_components;
-    const auto pixels = std::make_unique_for_overwrite<uchar[]>(stride * decoder.output_height);
+    if (!pixels) pixels = std::make_unique_for_overwrite<uchar[]>(stride * decoder.output_height);
     while (decoder.output_scanline < decoder.output_height) {
         uchar* row = &pixels[stride * decoder.output_scanline];
         jpeg_read_scanlines(&decoder, &row, 1);
@@ -59,11 +59,19 @@ double Median(std::vector<double> samples) {
 }
 
 double MeasureF(const QString& jpeg_path) {
-    std::vector<double> samples(9);
-    std::ranges::generate(samples, [&] { return Seconds([&] { Decode(ReadFile(jpeg_path)); }); });
-    const double f = Median(samples);
-    std::printf("  F = %.0f ms for a photo of %.1f MB\n", f * 1000,
-                static_cast<double>(FileSize(jpeg_path)) / 1e6);
+    std::unique_ptr<uchar[]> pixels;
+    const auto median_decode = [&](bool into_new_memory) {
+        std::vector<double> samples(9);
+        for (double& sample : samples) {
+            if (into_new_memory) pixels.reset();
+            sample = Seconds([&] { Decode(ReadFile(jpeg_path), pixels); });
+        }
+        return Median(samples);
+    };
+    const double f = median_decode(true);
+    // On a virtual machine new memory can cost more than the decoding; the reader should be able to tell.
+    std::printf("  F = %.0f ms for a photo of %.1f MB (%.0f ms into memory that was used before)\n", f * 1000,
+                static_cast<double>(FileSize(jpeg_path)) / 1e6, median_decode(false) * 1000);
     return f;
 }
 

@@ -1,5 +1,6 @@
-// Makes the help page's pictures from the real windows, without a display and in a throw-away home.
-//   help_pictures <folder> [language]
+// Makes the help page's pictures, and the README's, from the real windows, without a display and in a
+// throw-away home.
+//   help_pictures <resources folder> [language]
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
@@ -58,17 +59,18 @@ public:
     }
 
     void MainWindow() {
+        NumberedPicture(window_).Save(folder_ + "screenshot.jpg");
         const QMenuBar& bar = *window_.menuBar();
         Shoot(window_, "main_screen",
               {{bar.actionGeometry(bar.actions().last()), Right},
                {"Panel1"},
-               {"Panel2"},
-               {"Command2", Below},
-               {"Command5", Below},
-               {"Command3", Below},
-               {"Command4", Below},
-               {"Command6", Below},
-               {"Command1", Below},
+               {"Panel3", Below},
+               {"Command2", Above},
+               {"Command5", Above},
+               {"Command3", Above},
+               {"Command4", Above},
+               {"Command6", Above},
+               {"Command1", Above},
                {"Combo1", Right}});
         ShootMenu("menu1(1)", "file_menu", {1, 2, 3, 4, 6, 7, 8, 10, 11, 13}, 1);
         ShootMenu("menu1(3)", "help_menu", {1, 2}, 1);
@@ -98,7 +100,7 @@ public:
             dialog.showNormal();
             dialog.resize(900, 600);
             Shoot(dialog, "save-as_screen",
-                  {{"Picture1", Inside},
+                  {{"Picture1"},
                    {"StatusBar1"},
                    {"Option5"},
                    {"Option6"},
@@ -126,7 +128,7 @@ public:
             shoot_tab(0, "settings_general",
                       {{"Label1"},
                        {"Command1"},
-                       {"Label25"},
+                       {"Label25", Right},
                        {"Label2"},
                        {"Label3", Right},
                        {"Check1"},
@@ -223,7 +225,7 @@ private:
     void Shoot(QWidget& window, const char* name, const Marks& marks = {}, int first_number = 1) const {
         // Resizing and changing tabs settle in a few rounds of the event loop.
         std::ignore = WaitUntil([] { return false; }, std::chrono::milliseconds(200));
-        NumberedPicture(window).Number(marks, first_number).Save(folder_ + name + ".jpg");
+        NumberedPicture(window).Number(marks, first_number).Save(folder_ + "help/" + name + ".jpg");
     }
 
     void ShootMenu(const char* menu, const char* name, const QList<int>& items, int first_number) {
@@ -250,7 +252,7 @@ private:
 int main(int argc, char** argv) {
     using namespace tavu;
     if (argc < 2) {
-        std::cerr << "usage: help_pictures <folder> [language]\n";
+        std::cerr << "usage: help_pictures <resources folder> [language]\n";
         return 2;
     }
     const ThrowAwayHome home;

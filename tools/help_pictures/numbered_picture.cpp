@@ -5,6 +5,7 @@
 #include "picture/dib_section.h"
 #include "picture/jpeg_writer.h"
 #include "platform/application.h"
+#include "platform/safe_file.h"
 #include "support/testing.h"
 
 namespace tavu {
@@ -49,7 +50,7 @@ NumberedPicture& NumberedPicture::Number(const std::vector<Mark>& marks, int fir
 void NumberedPicture::Save(const QString& path) const {
     QImage pixels = picture_;
     pixels.setDevicePixelRatio(1);
-    SaveDibAsJpeg(cDIBSection(pixels), path, 90);
+    WriteFile(path, EncodeJpeg(cDIBSection(pixels), 90));
 }
 
 QPoint NumberedPicture::PlaceOf(const Mark& mark) const {
@@ -67,8 +68,7 @@ QPoint NumberedPicture::PlaceOf(const Mark& mark) const {
         case Left: return {area.left() - kAway, area.center().y()};
         case Right: return {area.right() + kAway, area.center().y()};
         case Above: return {area.center().x(), area.top() - kAway};
-        case Below: return {area.center().x(), area.bottom() + kAway};
-        default: return area.center();
+        default: return {area.center().x(), area.bottom() + kAway};
     }
 }
 

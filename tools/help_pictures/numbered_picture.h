@@ -8,7 +8,7 @@ namespace tavu {
 
 class NumberedPicture {
 public:
-    enum Side { Left, Right, Above, Below, Inside };
+    enum Side { Left, Right, Above, Below };
 
     struct Mark {
         // By the control's fixed name.
