@@ -28,8 +28,10 @@ void Turning::Turn(const QString& path, int quarter, bool store) {
     if (!IsTurned() || path != RotationOriginal || StampOf(path) != stamp_) Begin(path);
 
     if ((RotationCount + quarter) % 4 == 0) {
-        if (stored_) Write([this] { WriteFile(RotationOriginal, untouched_bytes_, {.keep_times = true}); });
-        return Reset();
+        // After a failure the picture stays turned, so that its bytes are still here for another try.
+        const auto put_back = [this] { WriteFile(RotationOriginal, untouched_bytes_, {.keep_times = true}); };
+        if (!stored_ || Write(put_back)) Reset();
+        return;
     }
     RotationCount += quarter;
     if (store && PictureTypeOf(path) != PictureType::Gif) store_timer_.start();
@@ -79,16 +81,18 @@ void Turning::Begin(const QString& path) {
     stored_ = false;
 }
 
-void Turning::Write(const std::function<void()>& write) {
-    if (StampOf(RotationOriginal) != stamp_) return ShowPictureNotSaved();
+bool Turning::Write(const std::function<void()>& write) {
     try {
+        if (StampOf(RotationOriginal) != stamp_) throw FileError(RotationOriginal, ESTALE);
         write();
     } catch (const std::exception&) {
-        return ShowPictureNotSaved();
+        ShowPictureNotSaved();
+        return false;
     }
     stamp_ = StampOf(RotationOriginal).value_or(FileStamp());
     stored_ = true;
     if (on_file_written) on_file_written(RotationOriginal);
+    return true;
 }
 
 }  // namespace tavu

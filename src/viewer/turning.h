@@ -36,7 +36,7 @@ public:
 
 private:
     void Begin(const QString& path);
-    void Write(const std::function<void()>& write);
+    bool Write(const std::function<void()>& write);
 
     int RotationCount = 0;
     QString RotationOriginal;

@@ -60,10 +60,13 @@ TEST_F(Turns, AFullDiskIsToldAndCostsNothing) {
         TurnAndStore(photo, quarter);
         EXPECT_EQ(ReadFile(photo), before);
     };
+    const QByteArray untouched = ReadFile(a);
     on_a_full_disk(a, 1);
     on_a_full_disk(b, 1);
     TurnAndStore(a, 1);
-    on_a_full_disk(a, -1);  // the put-back
+    on_a_full_disk(a, -1);  // the put-back, which can be tried again
+    TurnAndStore(a, -1);
+    EXPECT_EQ(ReadFile(a), untouched);
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ void Form1::Wire() {
 bool Form1::Form_Load(const Launch& launch) {
     if (launch.path.isEmpty()) {
         position_.SetFolder(StartFolder());
-    } else if (!GoTo(launch.path)) {
+    } else if (!GoTo(launch.path, launch.purpose == Switch::OpenCollection)) {
         return false;
     }
     remembers_folder_ = launch.purpose != Switch::OpenCollection;

@@ -43,7 +43,7 @@ private:
     void SetControlsForFolder();
 
     // pictures.cpp
-    bool GoTo(const QString& path);
+    bool GoTo(const QString& path, bool is_collection);
     void OpenHandedOverFile(const QString& path);
     void Step(Direction direction);
     void Show(const QString& path);

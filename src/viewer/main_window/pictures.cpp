@@ -12,8 +12,8 @@
 namespace tavu {
 
 // Moves the position to a picture, or to the first of a collection. A refused collection moves nothing.
-bool Form1::GoTo(const QString& path) {
-    if (HasExtension(path, kCollectionExtension)) {
+bool Form1::GoTo(const QString& path, bool is_collection) {
+    if (is_collection) {
         if (!ReadFileListOV(state_.installation, path, isVisible() ? this : nullptr)) return false;
         collection_ = path;
         position_.SetFolder(state_.installation.CollectionFolder);
@@ -27,7 +27,7 @@ bool Form1::GoTo(const QString& path) {
 
 void Form1::OpenHandedOverFile(const QString& path) {
     turning_.StoreNow();
-    if (!path.isEmpty() && GoTo(path)) Step(Direction::Stay);
+    if (!path.isEmpty() && GoTo(path, HasExtension(path, kCollectionExtension))) Step(Direction::Stay);
 }
 
 // An unreadable picture is passed over in the direction of travel, for one round at most.
