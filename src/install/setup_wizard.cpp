@@ -226,7 +226,7 @@ private:
 // The splash window, which stands in until the wizard is up.
 class Form1 : public QSplashScreen {
 public:
-    Form1() : QSplashScreen(Icon("tavu").pixmap(128)) {
+    Form1() : QSplashScreen(Icon("tavu").pixmap(128), Qt::WindowDoesNotAcceptFocus) {
         setObjectName("Form1");
         setWindowTitle(kCaption);
         setAttribute(Qt::WA_TranslucentBackground);
