@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDateTime>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
@@ -179,6 +181,30 @@ TEST_F(SaveAsDialog, AnOldFileSurvivesANoAndAFullDisk) {
     user.Chooses(out + "old").Answers(out + "old.bmp", Answer::Yes).Reads(Tr(Text::FileNotSaved));
     Save();
     EXPECT_EQ(ReadFile(out + "old.bmp"), "old");
+}
+
+TEST_F(SaveAsDialog, AReplacedFileDoesNotPassForTheOldOne) {
+    for (const auto& [type, path] : {std::pair("Option1", out + "old.bmp"), {"Option2", out + "old.jpg"}}) {
+        QFile old(WritePicture(path));
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly) &&
+                    old.setFileTime(QDateTime::fromSecsSinceEpoch(1), QFile::FileModificationTime));
+        const qint64 before = StampOf(path)->modified_ns;
+        Open();
+        Click(type);
+        user.Chooses(path).Answers(path, Answer::Yes);
+        Save();
+        EXPECT_GT(StampOf(path)->modified_ns, before);
+    }
+}
+
+TEST_F(SaveAsDialog, AFolderWhosePhotosAreGoneIsNotSavedInSilence) {
+    Open();
+    Click("Check2");
+    ChooseTemplate("Small");
+    DeletePictures(subject.CurrentFolder);
+    user.Chooses(out).Reads(Tr(Text::NoPictures));
+    Save();
+    EXPECT_EQ(user.Messages().size(), 1);
 }
 
 TEST_F(SaveAsDialog, SavesTheFolderAsSeparateFiles) {

@@ -32,11 +32,12 @@ QImage Rendering::Appearance(QSize wanted) const {
     return decoder.Finish();
 }
 
+// A replaced file gets today's date: under its old one, thumbnails and backups would miss the new picture.
 void Rendering::SaveTo(const QString& path) const {
     if (type_ == PictureType::Jpeg) {
-        WriteFile(path, jpeg_, {.keep_times = true});
+        WriteFile(path, jpeg_);
     } else {
-        SaveBitmap(scaled_, path);
+        SaveBitmap(scaled_, path, {.keep_times = false});
     }
 }
 

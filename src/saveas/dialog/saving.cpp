@@ -1,13 +1,14 @@
 #include "saveas/dialog/saving.h"
 
 #include "platform/file_list.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/special_folders.h"
 #include "saveas/apply_template.h"
-#include "saveas/collection_file.h"
 #include "saveas/packing.h"
 #include "services/file_filters.h"
 #include "services/language.h"
+#include "services/product.h"
 
 namespace tavu {
 namespace {
@@ -81,6 +82,9 @@ QString Saving::StartFolder() const {
 }
 
 void Saving::RunFolderJob(const std::function<JobOutcome(Progress&)>& job) {
+    // The card may have been taken out since the dialog opened; a job over no photos would seem to succeed.
+    if (ListPictures(CurrentFolder).isEmpty())
+        return ShowError(Tr(Text::NoPictures) + '\n' + CurrentFolder, Tr(Text::ErrorTitle));
     RunAndReport(dialog_, Tr(Text::SavingPhotosTitle) + "...",
                  Tr(Text::SavingPhotosFrom) + ' ' + CurrentFolder, job);
 }
