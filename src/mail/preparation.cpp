@@ -2,9 +2,9 @@
 
 #include "picture/picture_types.h"
 #include "platform/application.h"
-#include "platform/paths.h"
 #include "platform/safe_file.h"
 #include "saveas/apply_template.h"
+#include "saveas/folder_writer.h"
 #include "saveas/packing.h"
 #include "services/language.h"
 
@@ -26,24 +26,15 @@ JobOutcome Pack(const Installation& at, const JobOptions& options, const QString
 
 JobOutcome CopyFiles(const QString& from, const QStringList& names, const QString& into, Progress& progress) {
     progress.Describe(Tr(Text::CopyingPhotos) + "...");
-    JobOutcome outcome;
-    RepeatedQuestion overwrite;
+    FolderWriter writer(into, progress, Text::StopCopyingQuestion);
     for (const QString& name : names) {
         YieldToEventLoop();
-        outcome.stopped = progress.ShouldStop(Text::StopCopyingQuestion);
-        if (outcome.stopped) break;
-        const Answer answer = NameIsTaken(into + name) ? overwrite.AskOverwrite(into + name) : Answer::Yes;
-        outcome.stopped = answer == Answer::Cancel;
-        if (outcome.stopped) break;
-        if (answer == Answer::No) continue;
-        try {
-            CopyFile(from + name, into + name, {.flush_new_file = false});
-            outcome.written << name;
-        } catch (const FileError&) {
-            outcome.failed << name;
-        }
+        const auto copy = [&](const QString& target) {
+            CopyFile(from + name, target, {.flush_new_file = false});
+        };
+        if (!writer.Put(name, copy)) break;
     }
-    return outcome;
+    return writer.Outcome();
 }
 
 }  // namespace
@@ -56,11 +47,11 @@ JobOutcome PrepareAttachments(const Installation& at, const JobOptions& options,
 JobOutcome CopySelection(const Installation& at, const JobOptions& options, const QString& folder,
                          Progress& progress) {
     if (!options.save_template) {
-        return CopyFiles(at.MailFolder, ListPictures(at.MailFolder), WithSlash(folder), progress);
+        return CopyFiles(at.MailFolder, ListPictures(at.MailFolder), folder, progress);
     }
     const JobOutcome scaled = Scale(at, *options.save_template, progress);
     if (scaled.stopped) return {.stopped = true};
-    JobOutcome outcome = CopyFiles(at.ToSendFolder, scaled.written, WithSlash(folder), progress);
+    JobOutcome outcome = CopyFiles(at.ToSendFolder, scaled.written, folder, progress);
     outcome.failed = scaled.failed + outcome.failed;
     return outcome;
 }

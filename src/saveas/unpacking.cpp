@@ -2,6 +2,7 @@
 
 #include "platform/file_list.h"
 #include "platform/paths.h"
+#include "saveas/folder_writer.h"
 #include "services/language.h"
 
 namespace tavu {
@@ -55,34 +56,19 @@ std::optional<Collection> OpenCollectionFile(const QString& path, const QString&
 }
 
 JobOutcome ExtractCollectionFile(const Collection& collection, const QString& folder, Progress& progress) {
-    JobOutcome outcome;
-    RepeatedQuestion overwrite;
-    const auto answer_for = [&](const QString& target) {
-        if (progress.ShouldStop(Text::StopUnpackingQuestion)) return Answer::Cancel;
-        return NameIsTaken(target) ? overwrite.AskOverwrite(target) : Answer::Yes;
-    };
-
+    FolderWriter writer(folder, progress, Text::StopUnpackingQuestion);
     progress.Begin(collection.Entries().size());
     qint64 start = collection.FindDataStart();
-    for (const auto& [name, source_folder, size] : collection.Entries()) {
-        progress.ShowFile(name);
-        const QString target = WithSlash(folder) + name;
-        const Answer answer = answer_for(target);
-        outcome.stopped = answer == Answer::Cancel;
-        if (outcome.stopped) break;
-        try {
-            if (answer == Answer::Yes) {
-                collection.CopyByteRange(target, start, size);
-                outcome.written << name;
-            }
-        } catch (const FileError&) {
-            outcome.failed << name;
-            outcome.write_failed = true;
-        }
-        start += size;
+    for (const CollectionEntry& entry : collection.Entries()) {
+        progress.ShowFile(entry.EntryFileName);
+        const auto extract = [&](const QString& target) {
+            collection.CopyByteRange(target, start, entry.EntrySize);
+        };
+        if (!writer.Put(entry.EntryFileName, extract)) break;
+        start += entry.EntrySize;
         progress.Step();
     }
-    return outcome;
+    return writer.Outcome();
 }
 
 }  // namespace tavu
