@@ -204,7 +204,7 @@ private:
         phase_ = Phase::Ended;
         phase_panel_->clear();
         progress_panel_->clear();
-        Command1->setText(Tr(Text::Ok));
+        Command1->setText(WithoutMnemonic(Tr(Text::Ok)));
         Command1->setEnabled(true);
         Command1->setFocus();
     }
@@ -229,9 +229,9 @@ private:
     QListWidget* List1 = Named<QListWidget>("List1");
     QLabel* Label7 = NewLabel("Label7", Text::TotalEmailSize);
     QLabel* Label8 = Named<QLabel>("Label8");
-    QPushButton* Command1 = Named<QPushButton>("Command1", Tr(Text::Send));  // afterwards: close
-    QPushButton* Command2 = Named<QPushButton>("Command2", Tr(Text::Cancel));
-    QPushButton* Command3 = Named<QPushButton>("Command3", Tr(Text::ManageContacts));
+    QPushButton* Command1 = NewButton("Command1", Text::Send);  // afterwards: close
+    QPushButton* Command2 = NewButton("Command2", Text::Cancel);
+    QPushButton* Command3 = NewButton("Command3", Text::ManageContacts);
     QStatusBar* StatusBar1 = Named<QStatusBar>("StatusBar1");
     QLabel* phase_panel_ = Named<QLabel>("Panel1");
     QLabel* progress_panel_ = Named<QLabel>("Panel2");

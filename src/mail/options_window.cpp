@@ -8,10 +8,9 @@
 #include <QRadioButton>
 
 #include "platform/paths.h"
-#include "platform/widgets.h"
-#include "saveas/collection_file.h"
-#include "services/language.h"
+#include "services/controls.h"
 #include "services/messages.h"
+#include "services/product.h"
 
 namespace tavu {
 namespace {
@@ -97,13 +96,13 @@ private:
         Combo1->removeItem(Combo1->currentIndex());
     }
 
-    QLabel* Label2 = Named<QLabel>("Label2", Tr(Text::EmailPhotosAs) + ':');
-    QRadioButton* Option1 = Named<QRadioButton>("Option1", Tr(Text::SeparatePhotoFiles));
-    QRadioButton* Option2 = Named<QRadioButton>("Option2", Tr(Text::CollectionFile));
-    QLabel* Label1 = Named<QLabel>("Label1", Tr(Text::TemplateToUse) + ':');
+    QLabel* Label2 = NewLabel("Label2", Text::EmailPhotosAs);
+    QRadioButton* Option1 = NewOption("Option1", Tr(Text::SeparatePhotoFiles));
+    QRadioButton* Option2 = NewOption("Option2", Tr(Text::CollectionFile));
+    QLabel* Label1 = NewLabel("Label1", Text::TemplateToUse);
     QComboBox* Combo1 = Named<QComboBox>("Combo1");  // the templates
-    QPushButton* Command1 = Named<QPushButton>("Command1", Tr(Text::Ok));
-    QPushButton* Command2 = Named<QPushButton>("Command2", Tr(Text::Cancel));
+    QPushButton* Command1 = NewButton("Command1", Text::Ok);
+    QPushButton* Command2 = NewButton("Command2", Text::Cancel);
 
     Templates templates_;
     JobOptions options_;

@@ -202,6 +202,11 @@ TEST_F(EmailRoad, ManagingContactsKeepsTheChosenOnesAndBringsTheirNewAddresses) 
     Run(Kind::Email);
 }
 
+TEST(ComposeRules, TheSizeAllowsForEncodingAndHeaders) {
+    EXPECT_DOUBLE_EQ(EstimateMailSizeKb(0, 0), 0.342);
+    EXPECT_DOUBLE_EQ(EstimateMailSizeKb(57, 2), 78.706);
+}
+
 TEST(ComposeRules, TheNoteIsAlwaysThereAndTheAdvertisementOnlyInDutch) {
     MakeInstallation("English");
     EXPECT_EQ(MessageWithNote(""), kNote);

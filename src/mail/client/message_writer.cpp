@@ -84,10 +84,10 @@ private:
         Line("--" + boundary_);
     }
 
-    void WriteTextHeaders(bool eight_bit) {
+    void WriteTextHeaders(bool eightBit) {
         Line(message_.html ? "Content-Type: text/html;" : "Content-Type: text/plain;");
         Line("\tcharset=\"" + NameOf(charset_).toLower() + '"');
-        Line(eight_bit ? "Content-Transfer-Encoding: 8bit" : "Content-Transfer-Encoding: 7bit");
+        Line(eightBit ? "Content-Transfer-Encoding: 8bit" : "Content-Transfer-Encoding: 7bit");
         if (message_.html && !message_.content_base.isEmpty()) {
             Line("Content-Base: " + QuotedValue(message_.content_base));
         }

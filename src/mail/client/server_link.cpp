@@ -12,7 +12,7 @@ void ServerLink::Open(const QString& host, int port, const Patience& patience) {
     if (addresses.isEmpty()) throw NetworkError(mail_error::kHostNotFound + (": " + host));
     for (int attempt = 0; attempt < patience.connect_attempts; ++attempt) {
         const QString& address = addresses[attempt % addresses.size()];
-        if (connection_.Connect(address, port, QDeadlineTimer(patience.connecting))) return;
+        if (sckMail.Connect(address, port, QDeadlineTimer(patience.connecting))) return;
     }
     throw MailError(mail_error::kTimeout);
 }
@@ -23,19 +23,19 @@ void ServerLink::SendLine(QByteArray text) {
 }
 
 void ServerLink::Send(QByteArrayView bytes) {
-    if (!connection_.Send(bytes, stall_limit_)) throw MailError(mail_error::kTimeout);
+    if (!sckMail.Send(bytes, stall_limit_)) throw MailError(mail_error::kTimeout);
 }
 
 Reply ServerLink::Read(QDeadlineTimer deadline) {
     for (;;) {
         if (const auto reply = replies_.Next()) return *reply;
         if (deadline.hasExpired()) throw MailError(mail_error::kTimeout);
-        replies_.Add(connection_.Receive(deadline));
+        replies_.Add(sckMail.Receive(deadline));
     }
 }
 
 bool ServerLink::HasSpoken() {
-    if (replies_.IsEmpty()) replies_.Add(connection_.Receive(QDeadlineTimer(0)));
+    if (replies_.IsEmpty()) replies_.Add(sckMail.Receive(QDeadlineTimer(0)));
     return !replies_.IsEmpty();
 }
 

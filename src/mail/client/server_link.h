@@ -16,9 +16,9 @@ struct Patience {
 class ServerLink {
 public:
     void Open(const QString& host, int port, const Patience& patience);
-    void Close() { connection_.Close(); }
-    bool IsOpen() const { return connection_.IsOpen(); }
-    QString LocalAddress() const { return connection_.LocalAddress(); }
+    void Close() { sckMail.Close(); }
+    bool IsOpen() const { return sckMail.IsOpen(); }
+    QString LocalAddress() const { return sckMail.LocalAddress(); }
 
     // Line ends inside the text are dropped: it is one command, whatever it was made of.
     void SendLine(QByteArray text);
@@ -29,7 +29,7 @@ public:
     bool HasSpoken();
 
 private:
-    TcpConnection connection_;
+    TcpConnection sckMail;
     ReplyReader replies_;
     std::chrono::seconds stall_limit_{};
 };

@@ -42,7 +42,7 @@ void SMTP::send() {
     }
     const MailMessage message = ComposeMessage();
     CheckMessage(message);
-    if (!error_list_.isEmpty() || !Attempt([&] { Transmit(message); })) {
+    if (!errorList.isEmpty() || !Attempt([&] { Transmit(message); })) {
         ReportFailure();
     } else if (SendSuccesful) {
         SendSuccesful();
@@ -51,14 +51,14 @@ void SMTP::send() {
 
 bool SMTP::Connect() {
     if (busy_) return false;
-    keep_connection_ = true;
+    keepConnection = true;
     if (Attempt([&] { OpenConversation(); })) return true;
     ReportFailure();
     return false;
 }
 
 void SMTP::Disconnect() {
-    keep_connection_ = false;
+    keepConnection = false;
     if (busy_) {
         conversation_.Abandon();
     } else {
@@ -118,18 +118,18 @@ void SMTP::OpenConversation() {
 }
 
 void SMTP::Transmit(const MailMessage& message) {
-    const qint64 total = EstimateMessageSize(message);
+    const qint64 bytesTotal = EstimateMessageSize(message);
     OpenConversation();
     const QString own_name = GetHostNameFromIP(conversation_.LocalAddress());
     conversation_.BeginMessage(message.sender.address, AllRecipients(message), CurrentPatience());
 
-    qint64 sent = 0;
+    qint64 bytesSent = 0;
     int shown = 0;
     const auto send_lines = [&](const QByteArray& lines) {
         conversation_.SendData(lines);
-        sent += lines.size();
+        bytesSent += lines.size();
         const int percentage =
-            std::min(100, Round(100.0 * static_cast<double>(sent) / static_cast<double>(total)));
+            std::min(100, Round(100.0 * static_cast<double>(bytesSent) / static_cast<double>(bytesTotal)));
         if (std::exchange(shown, percentage) != percentage) RaiseProgress(percentage);
     };
     WriteMessage(message, own_name.isEmpty() ? SMTPHost() : own_name, QDateTime::currentDateTime(),
@@ -138,7 +138,7 @@ void SMTP::Transmit(const MailMessage& message) {
 
     RaiseProgress(100);
     RaiseStatus("Transmission Complete...");
-    if (!keep_connection_) conversation_.Close();
+    if (!keepConnection) conversation_.Close();
 }
 
 Patience SMTP::CurrentPatience() const {
@@ -147,7 +147,7 @@ Patience SMTP::CurrentPatience() const {
 
 void SMTP::ReportFailure() {
     Attempt([&] { conversation_.Close(); });
-    const QString explanation = std::exchange(error_list_, {}).join("\r\n") + "\r\n";
+    const QString explanation = std::exchange(errorList, {}).join("\r\n") + "\r\n";
     if (SendFailed) SendFailed(explanation);
 }
 

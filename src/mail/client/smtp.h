@@ -151,8 +151,8 @@ private:
     QString password_;
 
     SmtpConversation conversation_;
-    QStringList error_list_;
-    bool keep_connection_ = false;
+    QStringList errorList;
+    bool keepConnection = false;
     bool busy_ = false;
 };
 

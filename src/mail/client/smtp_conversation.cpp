@@ -85,6 +85,7 @@ void SmtpConversation::LogIn(const Credentials& credentials, std::chrono::second
     status_("Sending Login Authentication...");
     const QDeadlineTimer deadline(limit);
     try {
+        // In capitals: not every server takes the mechanism's name in any case.
         Reply reply = Ask("AUTH LOGIN", deadline);
         while (reply.code == kChallenge) reply = Ask(AnswerTo(reply, credentials), deadline);
         Expect(reply, {kLoggedIn});

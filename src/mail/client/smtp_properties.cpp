@@ -135,8 +135,8 @@ bool SMTP::PassesHostCheck(QString& host) const {
 }
 
 void SMTP::NoteError(const QString& error, bool applies) {
-    error_list_.removeAll(error);
-    if (applies) error_list_ << error;
+    errorList.removeAll(error);
+    if (applies) errorList << error;
 }
 
 }  // namespace tavu
