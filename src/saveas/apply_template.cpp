@@ -2,6 +2,9 @@
 
 #include <QHash>
 #include <QScopedValueRollback>
+#include <QSet>
+
+#include <algorithm>
 
 #include "picture/decoder.h"
 #include "picture/scaled_copies.h"
@@ -36,6 +39,17 @@ QStringList OutputNames(const SaveTemplate& recipe, const QStringList& names, co
         owners[outputs[i]] = i;
     }
     return outputs;
+}
+
+// Within one folder the output of "a.jpg" may replace the photo "a_small.jpg", so that one must be read
+// first. In a chain of such photos each name is longer than the one before.
+void PutReplacedPhotosFirst(const SaveTemplate& recipe, QStringList& names) {
+    if (recipe.FileNameSuffix.isEmpty()) return;
+    QSet<QString> outputs;
+    for (const QString& name : names) outputs << OutputName(recipe, name);
+    const auto urgency = [&](const QString& name) { return outputs.contains(name) ? name.size() : 0; };
+    std::stable_sort(names.begin(), names.end(),
+                     [&](const QString& a, const QString& b) { return urgency(a) > urgency(b); });
 }
 
 Answer AskEnlarge(const QString& name, QSize own, QSize target) {
@@ -129,7 +143,8 @@ JobOutcome ApplyTemplateToFolder(const SaveTemplate& recipe, const QString& sour
                                  const QString& target_folder, Progress& progress) {
     const QString from = WithSlash(source_folder);
     const QString into = WithSlash(target_folder);
-    const QStringList names = ListPictures(from);
+    QStringList names = ListPictures(from);
+    if (StampOf(from) == StampOf(into)) PutReplacedPhotosFirst(recipe, names);
     const QStringList outputs = OutputNames(recipe, names, from, into);
     progress.Begin(names.size());
 

@@ -144,5 +144,16 @@ TEST_F(ApplyTemplate, TwoPhotosWithOneOutputNameBothSurviveAlsoInTheirOwnFolder)
     EXPECT_EQ(SizeOf(in + "a_2.jpg"), QSize(32, 32));
 }
 
+TEST_F(ApplyTemplate, APhotoIsReadBeforeAnothersOutputReplacesIt) {
+    recipe = {.FileNameSuffix = "_s", .AskBeforeOverwrite = false};
+    WritePicture(in + "a_s.jpg", {20, 10});
+    WritePicture(in + "a_s_s.jpg", {10, 20});
+    Progress progress;
+    ApplyTemplateToFolder(recipe, in, in, progress);
+    EXPECT_EQ(SizeOf(in + "a_s.jpg"), QSize(64, 48));
+    EXPECT_EQ(SizeOf(in + "a_s_s.jpg"), QSize(20, 10));
+    EXPECT_EQ(SizeOf(in + "a_s_s_s.jpg"), QSize(10, 20));
+}
+
 }  // namespace
 }  // namespace tavu
