@@ -40,7 +40,7 @@ void Selection::AddAll(const QString& folder, const QStringList& names, Progress
                 break;
             }
             try {
-                SelectionCopyNames.insert(folder + name,
+                SelectionCopyNames.insert(KeyOf(folder + name),
                                           CopyUnderFreeName(folder + name, installation_.MailFolder));
             } catch (const FileError&) {
                 failed << name;
@@ -52,13 +52,17 @@ void Selection::AddAll(const QString& folder, const QStringList& names, Progress
 }
 
 void Selection::RemoveFromSelection(const QString& path) {
-    if (IsInSelection(path)) KillFile(installation_.MailFolder + SelectionCopyNames.take(path));
+    if (IsInSelection(path)) KillFile(installation_.MailFolder + SelectionCopyNames.take(KeyOf(path)));
 }
 
 void Selection::RenewCopy(const QString& path) {
     if (!IsInSelection(path)) return;
     RemoveFromSelection(path);
     AddToSelection(path);
+}
+
+QString Selection::KeyOf(const QString& path) const {
+    return path.startsWith(installation_.CollectionFolder) ? unpacked_collection_ + path : path;
 }
 
 }  // namespace tavu

@@ -23,7 +23,7 @@ public:
     bool SelectionRunning() const { return claim_.IsHeld(); }
 
     bool IsInSelection(const QString& path) const {
-        return SelectionRunning() && SelectionCopyNames.contains(path);
+        return SelectionRunning() && SelectionCopyNames.contains(KeyOf(path));
     }
     qsizetype SelectionCount() const { return SelectionRunning() ? SelectionCopyNames.size() : 0; }
     bool HoldsAll(const QString& folder, const QStringList& names) const;
@@ -36,11 +36,16 @@ public:
     }
     // After a selected photo's file was written.
     void RenewCopy(const QString& path);
+    // Every collection is unpacked into the same folder, where namesakes must not pass for one photo.
+    void SetUnpackedCollection(const QString& collection) { unpacked_collection_ = collection; }
 
 private:
+    QString KeyOf(const QString& path) const;
+
     const Installation& installation_;
     MailFolderClaim claim_;
-    QHash<QString, QString> SelectionCopyNames;  // by the photo's path
+    QHash<QString, QString> SelectionCopyNames;  // by the photo's key
+    QString unpacked_collection_;
 };
 
 }  // namespace tavu

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "saveas/packing.h"
+#include "services/file_sizes.h"
 #include "support/file_manager.h"
 #include "viewer_fixture.h"
 
@@ -118,6 +119,57 @@ TEST_F(Viewer, SaveAsGetsTheTurnedPictureAfterItsTurnIsStored) {
     EXPECT_FALSE(FileExists(at.TempFolder + "SaveAs.dat"));
 }
 
+TEST_F(Viewer, ShowsWhatSaveAsWroteOverThePictureAndKeepsItsPlace) {
+    StartOn(a);
+    Choose(Text::StartSelection);
+    Press(Qt::Key_Return);
+    Press(Qt::Key_R);
+    user.In("Form2", Clicks("Command1")).Chooses(a).Answers(Tr(Text::FileExistsQuestion), Answer::Yes);
+    Find<QToolButton>(*window, "Command3").click();
+    EXPECT_EQ(Panel(4), FormatFileSize(a));
+    EXPECT_TRUE(HasSize(at.MailFolder + "img2.jpg", {48, 64}));
+
+    user.In("Form2", Clicks("Command1")).Chooses(InHome("p/first.jpg"));
+    Choose(Text::SaveAs);
+    Press(Qt::Key_Right);
+    EXPECT_EQ(Panel(1), b);
+}
+
+TEST_F(Viewer, AFileDamagedWhileShownIsNotTurnedButATurnOutlivesItsFile) {
+    StartOn(a);
+    WriteFile(a, "damaged");
+    user.Reads(a).Reads(a);
+    Press(Qt::Key_R);
+    Choose(Text::SaveAs);
+
+    Press(Qt::Key_Right);
+    Press(Qt::Key_R);
+    KillFile(b);
+    user.Reads(b).In("Form2", Clicks("Command1")).Chooses(InHome("rescued"));
+    Press(Qt::Key_R);
+    Choose(Text::SaveAs);
+    EXPECT_TRUE(HasSize(InHome("rescued.jpg"), {40, 80}));
+}
+
+TEST_F(Viewer, NamesakesInTwoCollectionsAreTwoPhotosToTheSelection) {
+    Progress unseen;
+    WritePicture(InHome("q/img2.jpg"), QSize(8, 8));
+    PackFolder(InHome("p/"), InHome("p.tavu"), unseen);
+    PackFolder(InHome("q/"), InHome("q.tavu"), unseen);
+    Start({Switch::OpenCollection, InHome("p.tavu")});
+    Choose(Text::StartSelection);
+    Press(Qt::Key_Return);
+    const auto& tick = Find<QCheckBox>(*window, "Check1");
+
+    user.Chooses(InHome("q.tavu")).Chooses(InHome("p.tavu"));
+    Choose(Text::Open);
+    EXPECT_FALSE(tick.isChecked());
+    Press(Qt::Key_Return);
+    Choose(Text::Open);
+    EXPECT_TRUE(tick.isChecked());
+    EXPECT_EQ(ListPictures(at.MailFolder), (QStringList{"img2.jpg", "img2_1.jpg"}));
+}
+
 TEST_F(Viewer, SavesTheClipboardsPicture) {
     StartOn(a);
     auto& file_menu = Find<QMenu>(*window, "menu1(1)");
@@ -211,6 +263,21 @@ TEST_F(Viewer, APausedSlideshowTurnsAndTicksThePictureOnScreen) {
     EXPECT_TRUE(HasSize(at.MailFolder + "img2.jpg", {48, 64}));
     EXPECT_EQ(StampOf(b), next_before);
     EXPECT_EQ(Panel(1), b);
+}
+
+TEST_F(Viewer, AHeldEnterTicksOnceInTheSlideshow) {
+    state.settings.SetSlideshowManual(true);
+    StartOn(a);
+    Choose(Text::StartSelection);
+    user.In("Form7", [](QWidget& show) {
+        for (const bool repeat : {false, true}) {
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, {}, {}, repeat);
+            QApplication::sendEvent(&show, &enter);
+        }
+        show.close();
+    });
+    Choose(Text::StartSlideshow);
+    EXPECT_EQ(ListPictures(at.MailFolder), QStringList{"img2.jpg"});
 }
 
 TEST_F(Viewer, TheSlideshowStoresNothingOverAnUnreadableFile) {

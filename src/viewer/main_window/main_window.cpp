@@ -41,9 +41,7 @@ void Form1::Wire() {
     for (const auto& [item, action] : controls_.items) {
         const auto menu = std::ranges::find(controls_.menu1, action->parent()) - controls_.menu1.begin();
         connect(action, &QAction::triggered, this, [this, handler = handlers.at(menu), chosen = item] {
-            turning_.StoreNow();  // no command meets a file that is about to change
-            (this->*handler)(chosen);
-            SetControlsForFolder();
+            RunCommand([&] { (this->*handler)(chosen); });
         });
     }
     // Asking means waiting for whichever program owns the clipboard, so it is done only when it shows.
@@ -126,13 +124,10 @@ bool Form1::eventFilter(QObject* /*watched*/, QEvent* event) {
 bool Form1::Form_KeyDown(const QKeyEvent& event) {
     QAbstractButton* const button = ButtonFor(event.key());
     if (!button) return false;
-    if (event.isAutoRepeat()) {
-        // Repeats that piled up during the last step would go on after the key is let go.
-        const bool piled_up = since_last_key_.isValid() && !since_last_key_.hasExpired(3);
-        if (piled_up || button == controls_.Command4 || button == controls_.Check1) return true;
-    }
+    const bool once_only = button == controls_.Command4 || button == controls_.Check1;
+    if (repeats_.HasPiledUp(event) || (once_only && event.isAutoRepeat())) return true;
     if (button->isVisible()) button->click();
-    since_last_key_.start();
+    repeats_.KeyDone();
     return true;
 }
 

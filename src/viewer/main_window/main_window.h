@@ -4,11 +4,10 @@
 //   menus.cpp         the menu commands
 #pragma once
 
-#include <QElapsedTimer>
-
 #include "platform/printer.h"
 #include "services/app_state.h"
 #include "viewer/folder_position.h"
+#include "viewer/key_repeats.h"
 #include "viewer/launch.h"
 #include "viewer/main_window/controls.h"
 #include "viewer/picture_cache.h"
@@ -60,11 +59,13 @@ private:
     void Check1_Click();
 
     // menus.cpp
+    void RunCommand(const std::function<void()>& command);
     void items1_Click(MenuItem item);
     void items2_Click(MenuItem item);
     void items3_Click(MenuItem item);
     void Open();
     void Command3_Click();
+    void SaveAs();
     void Edit();
     void Print();
     void SaveScreenshot();
@@ -90,7 +91,7 @@ private:
 
     std::function<void()> after_first_paint_;
     bool remembers_folder_ = false;
-    QElapsedTimer since_last_key_;
+    KeyRepeats repeats_;
     QTimer Timer11;  // looks for a file that another process handed over
 };
 

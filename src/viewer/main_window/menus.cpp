@@ -25,10 +25,28 @@
 
 namespace tavu {
 
+void Form1::RunCommand(const std::function<void()>& command) {
+    // Qt does not count the desktop's own file dialogs among the modal widgets.
+    const QSignalBlocker no_hand_over(Timer11);
+    turning_.StoreNow();  // no command meets a file that is about to change
+    const QString path = CurrentPicture;
+    const auto before = StampOf(path);
+    command();
+
+    // It may have saved beside the picture on screen, or over it.
+    position_.Refresh();
+    position_.MoveTo(GetFileName(CurrentPicture));
+    if (path == CurrentPicture && FileExists(path) && StampOf(path) != before) {
+        selection_.RenewCopy(path);
+        Step(Direction::Stay);
+    }
+    SetControlsForFolder();
+}
+
 void Form1::items1_Click(MenuItem item) {
     switch (item) {
         case Text::Open: Open(); break;
-        case Text::SaveAs: Command3_Click(); break;
+        case Text::SaveAs: SaveAs(); break;
         case Text::Edit: Edit(); break;
         case Text::Print: Print(); break;
         case Text::UnpackCollection: UnpackIntoChosenFolder(collection_, this); break;
@@ -78,6 +96,10 @@ void Form1::Open() {
 }
 
 void Form1::Command3_Click() {
+    RunCommand([this] { SaveAs(); });
+}
+
+void Form1::SaveAs() {
     if (!ScreenSuitsSaveAs()) return;
     Activity saving(state_.installation, Activity::SaveAs);
     if (!saving.Begin()) return ShowSaveAsBusy();

@@ -16,6 +16,7 @@ bool Form1::GoTo(const QString& path, bool is_collection) {
     if (is_collection) {
         if (!ReadFileListOV(state_.installation, path, isVisible() ? this : nullptr)) return false;
         collection_ = path;
+        selection_.SetUnpackedCollection(path);
         position_.SetFolder(state_.installation.CollectionFolder);
     } else {
         collection_.clear();
@@ -82,17 +83,19 @@ void Form1::DecodeNeighbours() {
 }
 
 void Form1::Turn(int quarter) {
+    bool counted = false;
     try {
         turning_.Turn(CurrentPicture, quarter, state_.RotateSaveSetting);
+        counted = true;
         Show(CurrentPicture);
     } catch (const UnreadablePicture&) {
+        if (counted) turning_.Reset();  // a turn that nobody saw is neither stored nor built upon
         ShowUnreadable(CurrentPicture);
     }
 }
 
 // As it is on screen, so turned if it is. Nothing, after a message, when the file cannot be read any more.
 std::optional<QImage> Form1::WholePicture() {
-    turning_.StoreNow();
     return turning_.IsTurned() ? turning_.WholePicture() : LoadOrTell(CurrentPicture);
 }
 

@@ -13,6 +13,7 @@
 #include "platform/widgets.h"
 #include "services/image_box.h"
 #include "services/language.h"
+#include "viewer/key_repeats.h"
 #include "viewer/picture_cache.h"
 #include "viewer/slideshow/slideshow_rules.h"
 #include "viewer/turning.h"
@@ -52,7 +53,12 @@ public:
     }
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override { Form_KeyDown(*event); }
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool toggles = QList<int>{Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}.contains(event->key());
+        if (repeats_.HasPiledUp(*event) || (toggles && event->isAutoRepeat())) return;
+        Form_KeyDown(*event);
+        repeats_.KeyDone();
+    }
     void mousePressEvent(QMouseEvent* /*event*/) override { Picture1_Click(); }
     void resizeEvent(QResizeEvent* /*event*/) override { DrawPicture(); }
 
@@ -143,6 +149,7 @@ private:
             return;
         }
         DrawPicture();
+        if (Picture1->Image().isNull()) turning_.Reset();  // the file was damaged after it was shown
     }
 
     void Picture1_Click() {
@@ -169,6 +176,7 @@ private:
     };
     PictureCache cache_{size_rule_};
     Turning turning_{150ms};
+    KeyRepeats repeats_;
     QTimer Timer1;
 
     ImageBox* Picture1 = Named<ImageBox>("Picture1", this);
