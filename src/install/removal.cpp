@@ -15,9 +15,7 @@ namespace {
 const QStringList kWrittenFiles{"Association.dat", "Contacts.dat", "Translate.dat"};
 
 // By name, because the installation may share its Temp folder with the user.
-const QStringList kTempFiles{"Attach.dat",     "Dbklik.dat", "Mail.dat",  "SaveAs.dat", "SaveAsErr.dat",
-                             "Slideshow.dat",  "ori.bmp",    "TEST1.BMP", "TEST2.BMP",  "TESTR.BMP",
-                             "roteerTemp.dat", "Temp.bmp",   "Temp.jpg"};
+const QStringList kTempFiles{"Dbklik.dat", "Mail.dat", "SaveAs.dat", "SaveAsErr.dat", "Slideshow.dat"};
 
 QStringList WorkFolders(const Installation& at) {
     return {at.CompressFolder, at.ComprTempFolder, at.CollectionFolder,

@@ -65,7 +65,7 @@ TEST_F(Uninstaller, LeavesNoTraceOnTheDesktopOrInTheFolder) {
 TEST_F(Uninstaller, LeavesTheUsersOwnFilesAndFollowsNoLink) {
     const Installation pictures(InHome("Pictures/"));
     const QStringList own{
-        "holiday.jpg", "Temp/scan.jpg",          "Temp/Mail/letter.txt",    "Help/Images/mine.jpg",
+        "holiday.jpg", "Temp/Temp.jpg",          "Temp/Mail/letter.txt",    "Help/Images/mine.jpg",
         "2024/Tavu",   "Temp/Mail/2024/old.jpg", "Language Files/notes.txt"};
     for (const QString& file : own) WriteFile(InHome("Pictures/" + file), "mine");
     MakeFolder(pictures.InstallPath + "empty");
