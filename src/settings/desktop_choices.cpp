@@ -13,13 +13,14 @@ void ReportDesktopNotChanged() { ShowFileNotSaved(RegistryFile()); }
 
 }  // namespace
 
-void SwitchLanguage(const Installation& installation, const QString& name) {
-    if (name.isEmpty() || name.compare(LanguageTable().name, Qt::CaseInsensitive) == 0) return;
-    if (!Settings(installation.InstallPath).SetLanguage(name)) return;
+bool SwitchLanguage(const Installation& installation, const QString& name) {
+    if (name.isEmpty() || name.compare(LanguageTable().name, Qt::CaseInsensitive) == 0) return true;
+    if (!Settings(installation.InstallPath).SetLanguage(name)) return false;
     ChangeVerbs([&] {
         for (const PictureType type : kPictureTypes) UpdateContextMenu(installation, {}, type, true);
     });
     LoadLanguage(installation);
+    return true;
 }
 
 void UpdateDesktop(const Installation& installation, const std::set<PictureType>& types_to_open,

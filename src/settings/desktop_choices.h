@@ -8,8 +8,8 @@
 namespace tavu {
 
 // Stores the language and puts it in force, unless it is in force already. The pictures are left without
-// verbs until UpdateDesktop writes them in the new language.
-void SwitchLanguage(const Installation& installation, const QString& name);
+// verbs until UpdateDesktop writes them in the new language. False when it could not be stored.
+bool SwitchLanguage(const Installation& installation, const QString& name);
 
 // Takes these types over, gives the others back, and leaves each with these verbs and those of the templates.
 // The user is told when the desktop could not be changed.

@@ -57,16 +57,16 @@ private:
             SSTab1->setTabEnabled(tab, SSTab1->widget(tab) == email_);
     }
 
+    // Storing stops at the first setting that cannot be written, so that the user is told only once.
     void Command3_Click() {
-        if (!ContactsOnlyMode) {
-            SwitchLanguage(state_.installation, general_->ChosenLanguage());
-            UpdateDesktop(state_.installation, general_->TypesToOpen(), context_menu_->TickedVerbs());
-            general_->Store();
-            context_menu_->Store();
-            startup_->Store();
-        }
-        email_->Store();
+        if (ContactsOnlyMode || StoreAllButEmail()) email_->Store();
         accept();
+    }
+
+    bool StoreAllButEmail() {
+        if (!SwitchLanguage(state_.installation, general_->ChosenLanguage())) return false;
+        UpdateDesktop(state_.installation, general_->TypesToOpen(), context_menu_->TickedVerbs());
+        return general_->Store() && context_menu_->Store() && startup_->Store();
     }
 
     void Command4_Click() { reject(); }

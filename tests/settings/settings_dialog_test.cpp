@@ -222,6 +222,25 @@ TEST_F(SettingsDialog, ADesktopThatCannotBeChangedIsReportedOnce) {
     Visit([&] { user.Reads("could not be saved"); }, kOk);
 }
 
+TEST_F(SettingsDialog, SettingsThatCannotBeWrittenAreReportedOnce) {
+    // The first visit brings the desktop up to date, so that only Settings.dat has to grow afterwards.
+    Visit([] {}, kOk);
+    for (const char* language : {"English", "Nederlands"}) {
+        std::optional<FullDisk> full;
+        Visit(
+            [&] {
+                Combo("Combo1").setCurrentText(language);
+                for (const char* box : {"Check1", "Check5", "Check16", "Check17"}) Click(box);
+                Box("Text5").setText("mail.example");
+                user.Answers("foutcode", Answer::Yes);
+                full.emplace(0);
+            },
+            kOk);
+        EXPECT_EQ(state.RotateSaveSetting, settings.StoreTurns());
+        EXPECT_EQ(LanguageTable().name, "English");
+    }
+}
+
 TEST_F(SettingsDialog, TheLinkOpensThePageWithLanguages) {
     const FakeProgram opener("xdg-open");
     Visit(

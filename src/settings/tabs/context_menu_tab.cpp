@@ -37,10 +37,11 @@ std::set<Verb> ContextMenuTab::TickedVerbs() const {
     return verbs;
 }
 
-void ContextMenuTab::Store() {
-    for (const auto& [verb, box] : shows_verb_) settings_.SetVerbShown(verb, box->isChecked());
-    settings_.SetSlideshowManual(Check16->isChecked());
-    settings_.SetSlideshowSeconds(Text7->text());
+bool ContextMenuTab::Store() {
+    for (const auto& [verb, box] : shows_verb_) {
+        if (!settings_.SetVerbShown(verb, box->isChecked())) return false;
+    }
+    return settings_.SetSlideshowManual(Check16->isChecked()) && settings_.SetSlideshowSeconds(Text7->text());
 }
 
 }  // namespace tavu

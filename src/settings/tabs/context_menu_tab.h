@@ -15,7 +15,7 @@ public:
     explicit ContextMenuTab(Settings& settings);
 
     std::set<Verb> TickedVerbs() const;
-    void Store();
+    bool Store();
 
 private:
     Settings& settings_;

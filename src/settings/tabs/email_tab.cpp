@@ -30,10 +30,9 @@ void EmailTab::ListTemplates() {
     FillTemplateCombo(Templates(state_.installation.InstallPath), state_.settings, *Combo3);
 }
 
-void EmailTab::Store() {
-    state_.settings.SetMailTemplate(ChosenTemplateName(*Combo3));
-    state_.settings.SetSmtpServer(Text5->text());
-    state_.settings.SetEmailAddress(Text6->text());
+bool EmailTab::Store() {
+    return state_.settings.SetMailTemplate(ChosenTemplateName(*Combo3)) &&
+           state_.settings.SetSmtpServer(Text5->text()) && state_.settings.SetEmailAddress(Text6->text());
 }
 
 }  // namespace tavu

@@ -15,7 +15,7 @@ public:
 
     void ListTemplates();
     // The contacts are stored as soon as they are changed.
-    void Store();
+    bool Store();
 
 private:
     AppState& state_;

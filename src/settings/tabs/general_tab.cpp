@@ -79,11 +79,13 @@ std::set<PictureType> GeneralTab::TypesToOpen() const {
     return types;
 }
 
-void GeneralTab::Store() {
-    for (const auto& [type, box] : opens_type_) state_.settings.SetTakenOver(type, box->isChecked());
+bool GeneralTab::Store() {
+    for (const auto& [type, box] : opens_type_) {
+        if (!state_.settings.SetTakenOver(type, box->isChecked())) return false;
+    }
+    if (!state_.settings.SetStoreTurns(Check1->isChecked())) return false;
     state_.RotateSaveSetting = Check1->isChecked();
-    state_.settings.SetStoreTurns(Check1->isChecked());
-    state_.settings.SetAskBefore(
+    return state_.settings.SetAskBefore(
         {.deleting = Check5->isChecked(), .editing = Check6->isChecked(), .printing = Check7->isChecked()});
 }
 

@@ -18,7 +18,7 @@ public:
     QString ChosenLanguage() const { return Combo1->currentText(); }
     std::set<PictureType> TypesToOpen() const;
     // All but the language. The editors are stored as soon as they are chosen.
-    void Store();
+    bool Store();
 
 private:
     void LayOut();

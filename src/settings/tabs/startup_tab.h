@@ -11,7 +11,7 @@ public:
     explicit StartupTab(Settings& settings);
 
     // The folder for Open is stored as soon as it is chosen.
-    void Store() { settings_.SetStartInLastFolder(Check17->isChecked()); }
+    bool Store() { return settings_.SetStartInLastFolder(Check17->isChecked()); }
 
 private:
     void Command13_Click();
