@@ -44,11 +44,6 @@ void Add(const Installation& installation, const MenuVerb& verb, const QStringLi
     }
 }
 
-void RemoveFromPictures(const MenuVerb& verb) {
-    const RegistryBatch batch;
-    for (const QString& extension : PictureExtensions()) RemoveShellVerb(extension, verb.caption);
-}
-
 }  // namespace
 
 QString ViewerCommand(const Installation& installation, const QString& viewer_switch) {
@@ -59,17 +54,15 @@ QString VerbCaption(Verb verb) { return FixedVerb(verb).caption; }
 
 QString TemplateVerbCaption(const QString& template_name) { return TemplateVerb(template_name).caption; }
 
-void AddVerb(const Installation& installation, Verb verb) {
-    Add(installation, FixedVerb(verb), PictureExtensions());
-}
-
-void RemoveVerb(Verb verb) { RemoveFromPictures(FixedVerb(verb)); }
-
 void AddTemplateVerb(const Installation& installation, const QString& template_name) {
     Add(installation, TemplateVerb(template_name), PictureExtensions());
 }
 
-void RemoveTemplateVerb(const QString& template_name) { RemoveFromPictures(TemplateVerb(template_name)); }
+void RemoveTemplateVerb(const QString& template_name) {
+    const QString caption = TemplateVerbCaption(template_name);
+    const RegistryBatch batch;
+    for (const QString& extension : PictureExtensions()) RemoveShellVerb(extension, caption);
+}
 
 std::set<Verb> ShownVerbs(const Settings& settings) {
     std::set<Verb> verbs(kVerbs.begin(), kVerbs.end());

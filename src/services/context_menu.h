@@ -15,9 +15,7 @@ QString ViewerCommand(const Installation& installation, const QString& viewer_sw
 QString VerbCaption(Verb verb);
 QString TemplateVerbCaption(const QString& template_name);
 
-// These four act on all picture types.
-void AddVerb(const Installation& installation, Verb verb);
-void RemoveVerb(Verb verb);
+// These two act on all picture types.
 void AddTemplateVerb(const Installation& installation, const QString& template_name);
 void RemoveTemplateVerb(const QString& template_name);
 

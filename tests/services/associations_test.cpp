@@ -152,7 +152,7 @@ TEST_F(Associations, ATakeOverAlsoHoldsAgainstTheListOfOneDesktop) {
 TEST_F(Associations, WithoutAnyOtherProgramADoubleClickOnlyShowsThePicture) {
     for (const QString& entry : {album, paint}) KillFile(InHome("system/applications/" + entry));
     InitialiseSystem(at);
-    AddVerb(at, Verb::Wallpaper);
+    UpdateContextMenu(at, {{Verb::Wallpaper}, {}}, PictureType::Jpeg);
     ASSERT_TRUE(OpenWith(kJpeg, DefaultCaption(kJpeg), photo));
     EXPECT_EQ(viewer.TakeArguments(), (QStringList{"/O", photo}));
 }
@@ -167,11 +167,10 @@ TEST_F(Associations, EachVerbShowsOnceAndOnlyUnderItsPresentCaption) {
 
     RemoveTemplateVerb("Internet & E-mail");
     AddTemplateVerb(at, "Small");
-    RemoveVerb(Verb::Slideshow);
     menu.template_names = QStringList{"Small"};
-    menu.ContextMenuTicks.erase(Verb::Slideshow);
     EXPECT_THAT(OpenWithCaptions("image/bmp"), UnorderedElementsAreArray(Captions(false)));
 
+    menu.ContextMenuTicks.erase(Verb::Slideshow);
     UseLanguage(ReadLanguage(at.LanguageFolder, "Nederlands"));
     GiveBack(at, menu, PictureType::Jpeg);
     TakeOver(at, menu, PictureType::Bitmap);
