@@ -5,14 +5,13 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QListWidget>
-#include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
 
 #include <thread>
 
 #include "platform/paths.h"
-#include "platform/widgets.h"
+#include "services/controls.h"
 #include "services/file_filters.h"
 #include "services/language.h"
 #include "services/messages.h"
@@ -107,10 +106,10 @@ private:
     int SelectedRow() const { return File1->row(File1->selectedItems().value(0)); }
 
     QListWidget* File1 = Named<QListWidget>("File1");
-    QPushButton* Command1 = Named<QPushButton>("Command1", Tr(Text::Ok));
-    QPushButton* Command2 = Named<QPushButton>("Command2", Tr(Text::Cancel));
-    QPushButton* Command3 = Named<QPushButton>("Command3", Tr(Text::Add));
-    QPushButton* Command4 = Named<QPushButton>("Command4", Tr(Text::Delete));
+    QPushButton* Command1 = NewButton("Command1", Text::Ok);
+    QPushButton* Command2 = NewButton("Command2", Text::Cancel);
+    QPushButton* Command3 = NewButton("Command3", Text::Add);
+    QPushButton* Command4 = NewButton("Command4", Text::Delete);
     QTimer* Timer1 = Named<QTimer>("Timer1", this);
 
     MailFolder& folder_;

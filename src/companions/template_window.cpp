@@ -9,7 +9,7 @@
 #include "platform/paths.h"
 #include "platform/widgets.h"
 #include "saveas/apply_template.h"
-#include "services/language.h"
+#include "services/controls.h"
 #include "services/progress_bar.h"
 
 namespace tavu {
@@ -76,9 +76,9 @@ private:
         ShowProgress(state_, *PicProg1);
     }
 
-    QLabel* Label2 = Named<QLabel>("Label2", Tr(Text::Template) + ':');
+    QLabel* Label2 = NewLabel("Label2", Text::Template);
     ElidedLabel* Label3 = Named<ElidedLabel>("Label3");  // the template's name
-    QLabel* Label4 = Named<QLabel>("Label4", Tr(Text::Photo) + ':');
+    QLabel* Label4 = NewLabel("Label4", Text::Photo);
     ElidedLabel* Label1 = Named<ElidedLabel>("Label1");  // the photo's name
     ProgressBar* PicProg1 = Named<ProgressBar>("PicProg1");
     QTimer* Timer2 = Named<QTimer>("Timer2", this);  // looks at the queue

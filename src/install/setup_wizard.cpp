@@ -100,11 +100,11 @@ private:
         UseLanguage(ReadLanguage(source_folder_, Combo1->currentText()));
         Label8->setText(Tr(Text::SetupWelcome));
         Label5->setText(Tr(Text::SetupProgress).toUpper());
-        Check1->setText(Tr(Text::SetupDesktopShortcut));
-        Check2->setText(Tr(Text::SetupMenuShortcuts));
-        Command1->setText(Tr(Text::Next));
-        Command2->setText(Tr(Text::Cancel));
-        Command3->setText(Tr(Text::SetupBrowse));
+        Check1->setText(WithoutMnemonic(Tr(Text::SetupDesktopShortcut)));
+        Check2->setText(WithoutMnemonic(Tr(Text::SetupMenuShortcuts)));
+        Command1->setText(WithoutMnemonic(Tr(Text::Next)));
+        Command2->setText(WithoutMnemonic(Tr(Text::Cancel)));
+        Command3->setText(WithoutMnemonic(Tr(Text::SetupBrowse)));
         Label7->setText(Tr(Text::SetupLanguagePrompt) + ':');
         ShowPage(SetupStep::Language, Tr(Text::SetupWelcomeTitle), {Combo1, Label7, Label8});
     }
@@ -190,7 +190,7 @@ private:
         }
         Report(OrderShortcuts(source_folder_, shortcuts));
 
-        Command1->setText(Tr(Text::Ok));
+        Command1->setText(WithoutMnemonic(Tr(Text::Ok)));
         Label9->setText(Failed() ? FileListing(Text::SetupFilesFailed, failed_, 5) : Tr(Text::SetupDone));
         ShowPage(SetupStep::Done, Tr(Failed() ? Text::SetupIncomplete : Text::SetupDoneTitle),
                  {Command1, Label9});

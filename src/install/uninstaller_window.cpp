@@ -3,11 +3,10 @@
 #include <QBoxLayout>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QPushButton>
 
 #include "install/uninstall_run.h"
 #include "platform/icons.h"
-#include "platform/widgets.h"
+#include "services/controls.h"
 #include "services/language.h"
 #include "services/messages.h"
 #include "services/settings.h"
@@ -86,8 +85,8 @@ private:
     }
 
     QLabel* Label1 = Named<QLabel>("Label1", Tr(Text::UninstallQuestion));
-    QPushButton* Command1 = Named<QPushButton>("Command1", Tr(Text::Ok));
-    QPushButton* Command2 = Named<QPushButton>("Command2", Tr(Text::Cancel));
+    QPushButton* Command1 = NewButton("Command1", Text::Ok);
+    QPushButton* Command2 = NewButton("Command2", Text::Cancel);
 
     const std::optional<Installation> installation_;
     QStringList stayed_;
