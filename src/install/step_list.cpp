@@ -32,6 +32,7 @@ StepList::StepList()
     for (int step = 0; step < std::ssize(marks_); ++step) {
         layout->addWidget(marks_.at(step), step + 1, 0);
         layout->addWidget(captions_.at(step), step + 1, 1);
+        layout->setRowMinimumHeight(step + 1, kMarkSize);  // or the rows would shift as marks appear
     }
     // Wide enough that the panel stays as it is when a caption turns bold.
     layout->setColumnMinimumWidth(0, kMarkSize);
