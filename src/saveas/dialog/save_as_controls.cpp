@@ -1,6 +1,7 @@
 #include "saveas/dialog/save_as_controls.h"
 
 #include <QBoxLayout>
+#include <QDialogButtonBox>
 #include <QFormLayout>
 
 #include "saveas/save_template.h"
@@ -22,7 +23,7 @@ QWidget* NewFrame(const char* name, QLayout* layout) {
 SaveAsControls::SaveAsControls(QWidget& dialog) {
     auto* side = new QVBoxLayout;
     side->addWidget(MakeSettings(), 1);
-    side->addLayout(MakeButtons());
+    side->addWidget(MakeButtons());
 
     auto* columns = new QHBoxLayout;
     columns->addWidget(MakePreview(), 1);
@@ -151,13 +152,13 @@ QWidget* SaveAsControls::MakeOutputKind() {
     return NewFrame("Frame2", layout);
 }
 
-QLayout* SaveAsControls::MakeButtons() {
+QWidget* SaveAsControls::MakeButtons() {
     Command1 = NewButton("Command1", Text::Save);
     Command2 = NewButton("Command2", Text::Cancel);
-    auto* layout = new QHBoxLayout;
-    layout->addWidget(Command2);
-    layout->addWidget(Command1);
-    return layout;
+    auto* buttons = new QDialogButtonBox;
+    buttons->addButton(Command1, QDialogButtonBox::AcceptRole);
+    buttons->addButton(Command2, QDialogButtonBox::RejectRole);
+    return buttons;
 }
 
 QStatusBar* SaveAsControls::MakeStatusBar() {

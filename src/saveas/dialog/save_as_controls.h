@@ -55,7 +55,7 @@ private:
     QWidget* MakeFileType();
     QWidget* MakeResolution();
     QWidget* MakeOutputKind();
-    QLayout* MakeButtons();
+    QWidget* MakeButtons();
     QStatusBar* MakeStatusBar();
 
     QLabel* Label1;  // file type
