@@ -89,7 +89,13 @@ void MainControls::MakeMenus(QMainWindow& window) {
 
 QWidget* MainControls::MakeSurround() {
     auto* surround = new QWidget;
-    surround->setPalette(QPalette(kSurround.lighter(200), kSurround));
+    // Through roles that the scroll bars do not use: they keep the desktop's colours.
+    QPalette dark;
+    dark.setColor(QPalette::Shadow, kSurround);
+    dark.setColor(QPalette::BrightText, Qt::lightGray);
+    surround->setPalette(dark);
+    surround->setBackgroundRole(QPalette::Shadow);
+    no_pictures->setForegroundRole(QPalette::BrightText);
     surround->setAutoFillBackground(true);
     no_pictures->setAlignment(Qt::AlignCenter);
     no_pictures->hide();
