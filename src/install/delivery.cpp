@@ -1,7 +1,7 @@
 #include "install/delivery.h"
 
 #include "platform/paths.h"
-#include "platform/special_folders.h"
+#include "platform/system_paths.h"
 
 namespace tavu {
 namespace {

@@ -15,7 +15,7 @@
 #include "install/step_list.h"
 #include "platform/icons.h"
 #include "platform/paths.h"
-#include "platform/special_folders.h"
+#include "platform/system_paths.h"
 #include "platform/widgets.h"
 #include "services/language.h"
 #include "services/messages.h"

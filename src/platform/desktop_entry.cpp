@@ -3,7 +3,7 @@
 #include "platform/paths.h"
 #include "platform/process.h"
 #include "platform/safe_file.h"
-#include "platform/special_folders.h"
+#include "platform/system_paths.h"
 
 namespace tavu {
 namespace {

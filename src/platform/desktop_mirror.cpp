@@ -11,7 +11,7 @@
 #include "platform/paths.h"
 #include "platform/process.h"
 #include "platform/shell_classes.h"
-#include "platform/special_folders.h"
+#include "platform/system_paths.h"
 
 namespace tavu {
 namespace {

@@ -6,7 +6,7 @@
 #include <QMessageBox>
 
 #include "platform/paths.h"
-#include "platform/special_folders.h"
+#include "platform/system_paths.h"
 
 namespace tavu {
 namespace {

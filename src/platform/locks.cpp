@@ -8,7 +8,7 @@
 #include <set>
 
 #include "platform/files.h"
-#include "platform/special_folders.h"
+#include "platform/system_paths.h"
 #include "platform/text_coding.h"
 
 namespace tavu {

@@ -5,7 +5,7 @@
 #include "platform/desktop_entry.h"
 #include "platform/file_list.h"
 #include "platform/process.h"
-#include "platform/special_folders.h"
+#include "platform/system_paths.h"
 
 namespace tavu {
 namespace {

@@ -7,7 +7,7 @@
 #include "platform/dialogs.h"
 #include "platform/safe_file.h"
 #include "platform/shell_classes.h"
-#include "platform/special_folders.h"
+#include "platform/system_paths.h"
 
 namespace tavu {
 namespace {

@@ -4,7 +4,7 @@
 #include "picture/decoder.h"
 #include "platform/desktop.h"
 #include "platform/paths.h"
-#include "platform/special_folders.h"
+#include "platform/system_paths.h"
 #include "services/language.h"
 #include "services/messages.h"
 

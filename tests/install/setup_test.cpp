@@ -7,7 +7,7 @@
 
 #include "install/setup_wizard.h"
 #include "install/shortcuts.h"
-#include "platform/special_folders.h"
+#include "platform/system_paths.h"
 #include "saveas/save_template.h"
 #include "services/associations.h"
 #include "services/markers.h"

@@ -5,7 +5,7 @@
 #include "install/uninstaller_window.h"
 #include "platform/mime_apps.h"
 #include "platform/registry.h"
-#include "platform/special_folders.h"
+#include "platform/system_paths.h"
 #include "services/associations.h"
 #include "services/contacts.h"
 #include "services/help_page.h"

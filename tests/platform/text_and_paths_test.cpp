@@ -2,7 +2,7 @@
 #include "platform/numbers.h"
 #include "platform/paths.h"
 #include "platform/safe_file.h"
-#include "platform/special_folders.h"
+#include "platform/system_paths.h"
 #include "platform/text_coding.h"
 #include "support/testing.h"
 

@@ -2,7 +2,7 @@
 
 #include "platform/registry.h"
 #include "platform/safe_file.h"
-#include "platform/special_folders.h"
+#include "platform/system_paths.h"
 #include "services/language.h"
 #include "services/shell_registration.h"
 #include "services/start_up.h"

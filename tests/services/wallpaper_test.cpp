@@ -2,7 +2,7 @@
 
 #include "picture/decoder.h"
 #include "platform/process.h"
-#include "platform/special_folders.h"
+#include "platform/system_paths.h"
 #include "services/language.h"
 #include "support/scripted_user.h"
 #include "support/test_installation.h"

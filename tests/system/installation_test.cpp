@@ -6,7 +6,7 @@
 #include "platform/file_list.h"
 #include "platform/mime_apps.h"
 #include "platform/process.h"
-#include "platform/special_folders.h"
+#include "platform/system_paths.h"
 #include "services/context_menu.h"
 #include "services/language.h"
 #include "support/file_manager.h"

@@ -1,6 +1,6 @@
 // The settings dialog in the real viewer, worked with the keyboard.
 #include "picture/decoder.h"
-#include "platform/special_folders.h"
+#include "platform/system_paths.h"
 #include "services/language.h"
 #include "services/markers.h"
 #include "support/file_manager.h"

@@ -3,7 +3,7 @@
 #include "platform/file_list.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "platform/special_folders.h"
+#include "platform/system_paths.h"
 #include "saveas/apply_template.h"
 #include "saveas/packing.h"
 #include "services/file_filters.h"

@@ -8,7 +8,7 @@
 
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "platform/special_folders.h"
+#include "platform/system_paths.h"
 #include "services/messages.h"
 #include "services/product.h"
 #include "settings/language_list.h"

@@ -8,7 +8,7 @@
 #include <QScreen>
 
 #include "platform/dialogs.h"
-#include "platform/special_folders.h"
+#include "platform/system_paths.h"
 #include "services/language.h"
 #include "services/markers.h"
 #include "viewer/instances.h"

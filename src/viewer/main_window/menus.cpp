@@ -7,7 +7,7 @@
 #include "platform/desktop.h"
 #include "platform/paths.h"
 #include "platform/process.h"
-#include "platform/special_folders.h"
+#include "platform/system_paths.h"
 #include "saveas/save_as_dialog.h"
 #include "services/file_filters.h"
 #include "services/help_page.h"
