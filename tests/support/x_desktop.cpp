@@ -92,6 +92,19 @@ void XDesktop::Confirm(const QString& title) const {
     Await("the end of \"" + title + '"', [&] { return Windows(title).isEmpty(); });
 }
 
+void XDesktop::ChoosePath(const QString& title, const QString& path) const {
+    Focus(title);
+    Type(path);
+    // The dialog reads folders in the background. Its list of completions, when that is up in time, takes
+    // the first Return for itself.
+    Await("the end of \"" + title + '"', [&] {
+        const auto is_gone = [&] { return Windows(title).isEmpty(); };
+        if (is_gone()) return true;
+        Press("Return");
+        return WaitUntil(is_gone, std::chrono::seconds(5));
+    });
+}
+
 QRect XDesktop::Geometry(const QString& window) const {
     const QString facts = RunProgram("xwininfo", {"-id", window}).value();
     const auto fact = [&](const QString& name) {

@@ -25,6 +25,8 @@ public:
     [[nodiscard]] bool WaitUntilGone(const QString& title) const;
     // Presses Enter in such a window. Throws when it does not come, or does not go.
     void Confirm(const QString& title) const;
+    // Types the path into the file or folder dialog with this title, and waits for the dialog to go.
+    void ChoosePath(const QString& title, const QString& path) const;
     QRect Geometry(const QString& window) const;
 
     // Key names as xdotool knows them, separated by blanks: "alt+f Down Return".

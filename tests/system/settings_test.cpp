@@ -41,12 +41,6 @@ protected:
         EXPECT_TRUE(desktop.WaitUntilGone(title));
     }
 
-    void Choose(const QString& file_dialog, const QString& path) const {
-        desktop.Focus(file_dialog);
-        desktop.Type(path);
-        Close(file_dialog, "Return");
-    }
-
     static QString Tabs(int count) { return QString("Tab ").repeated(count); }
 
     // The File menu ends in Start Slideshow, Settings and Exit.
@@ -98,7 +92,7 @@ TEST_F(SettingsInTheViewer, ConfirmationsTheEditorAndStoredTurnsHoldAtOnceAndAft
     ASSERT_TRUE(Shows(Qt::red));
     OpenSettings();
     PressIn("Settings", Tabs(kBrowseEditor) + "space");
-    Choose("Choose an editor", InHome("tools/my paint"));
+    desktop.ChoosePath("Choose an editor", InHome("tools/my paint"));
     Close("Settings", "Escape");
     OpenSettings();
     Close("Settings", Tabs(kAskDeleting) + "space Tab space Tab space Tab space Return");
@@ -126,11 +120,11 @@ TEST_F(SettingsInTheViewer, OpenBeginsInTheChosenFolderAndTheNextStartInTheLastO
     ASSERT_TRUE(Shows(Qt::red));
     OpenSettings();
     PressIn("Settings", "Right Right Right Right " + Tabs(kBrowseFolder) + "space");
-    Choose(Tr(Text::DefaultOpenFolder) + '.', InHome("trip"));
+    desktop.ChoosePath(Tr(Text::DefaultOpenFolder) + '.', InHome("trip"));
     Close("Settings", "shift+Tab space Return");
 
     PressIn("Tavu", "alt+f Return");
-    Choose(Tr(Text::OpenDialogTitle), "b.jpg");
+    desktop.ChoosePath(Tr(Text::OpenDialogTitle), "b.jpg");
     EXPECT_TRUE(Shows(Qt::green));
     RestartViewer();
     EXPECT_TRUE(Shows(Qt::blue));

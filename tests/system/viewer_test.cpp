@@ -157,9 +157,7 @@ TEST_F(RealViewer, TheSwitchesForCollections) {
     EXPECT_EQ(Start({"/VUH", collection}).ExitStatus(), 0);
     EXPECT_EQ(ReadFile(InHome("here/img2.bmp")), ReadFile(green));
     Program& unpacking = Start({"/VU", collection});
-    desktop.Focus(Tr(Text::ChooseUnpackFolder));
-    desktop.Type(WithoutSlash(InHome("there/")));
-    desktop.Press("Escape alt+c");  // the list of completions, Choose
+    desktop.ChoosePath(Tr(Text::ChooseUnpackFolder), WithoutSlash(InHome("there/")));
     EXPECT_EQ(unpacking.ExitStatus(), 0);
     EXPECT_EQ(ListPictures(InHome("there/")).size(), 3);
     EXPECT_EQ(ListPictures(at.CollectionFolder).size(), 3);
