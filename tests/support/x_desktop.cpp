@@ -66,8 +66,15 @@ Program& XDesktop::Start(const QString& path, const QStringList& arguments) {
 
 QStringList XDesktop::Windows(const QString& title) const {
     const QString pattern = QString(title).replace(QRegularExpression(R"(([.^$*+?()[{|\\]))"), R"(\\1)");
-    return Xdotool({"search", "--onlyvisible", "--name", '^' + pattern + '$'})
-        .split('\n', Qt::SkipEmptyParts);
+    QStringList windows;
+    // The tool gives up, with a complaint, when any window is destroyed while it looks.
+    Await("a search for windows", [&] {
+        Program search("xdotool", {"search", "--onlyvisible", "--name", '^' + pattern + '$'});
+        search.ExitStatus();
+        windows = QString(search.Process().readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        return !search.Process().readAllStandardError().contains("X Error");
+    });
+    return windows;
 }
 
 QString XDesktop::Focus(const QString& title) const {
