@@ -6,7 +6,6 @@ namespace tavu {
 namespace {
 
 constexpr int kLongestSide = 65'535;
-constexpr qint64 kMostPixels = 250'000'000;
 
 // The library reduces by averaging blocks, which aliases. With this much in hand our filter removes that.
 constexpr double kFileFidelityMargin = 1.75;

@@ -11,6 +11,9 @@
 
 namespace tavu {
 
+// The most pixels that a picture may have.
+inline constexpr qint64 kMostPixels = 250'000'000;
+
 class FormatReader {
 public:
     FormatReader() = default;

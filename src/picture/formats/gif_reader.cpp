@@ -1,4 +1,5 @@
-// The first frame of a GIF, on white where it is transparent or smaller than the canvas.
+// The first frame of a GIF, drawn on its screen at its place. The rest of the screen has the background
+// colour, or is white when the frame has a transparent colour, which is white too.
 #include <QRect>
 
 #include <algorithm>
@@ -36,10 +37,11 @@ public:
         if (code < clear_code_) {
             indexes.push_back(code);
         } else {
-            // One by one: the newest string ends in its own first index.
+            // The newest string ends in its own first index, which is written first.
             const Span string = table_[code];
             indexes.resize(start + string.length);
-            for (size_t i = 0; i < string.length; ++i) indexes[start + i] = indexes[string.start + i];
+            indexes[start] = indexes[string.start];
+            std::copy_n(indexes.begin() + string.start + 1, string.length - 1, indexes.begin() + start + 1);
         }
         previous_ = {start, indexes.size() - start};
     }
@@ -98,8 +100,11 @@ public:
         bytes_.Seek(6);  // the signature
         size_ = ReadPair();
         const int flags = bytes_.Byte();
-        bytes_.Skip(2);  // background colour and pixel shape
-        ReadPalette(flags);
+        const int background = bytes_.Byte();
+        bytes_.Skip(1);  // pixel shape
+        // Without a palette of the screen the background is black; an index past it is no colour, so white.
+        if (const int colours = ReadPalette(flags))
+            background_ = background < colours ? palette_[background] : kWhite;
 
         int introducer = 0;
         while ((introducer = bytes_.Byte()) == '!') ReadExtension();
@@ -113,17 +118,19 @@ public:
     bool Prepare() override {
         constexpr int kCodesAtATime = 256;
         const size_t needed = static_cast<size_t>(frame_.width()) * frame_.height();
+        if (indexes_.empty()) indexes_.reserve(needed);
         for (int i = 0; i < kCodesAtATime && indexes_.size() < needed; ++i) codes_->Unpack(indexes_);
         return indexes_.size() >= needed;
     }
 
     void ReadRow(QRgb* row) override {
-        std::fill_n(row, size_.width(), kWhite);
-        const int y = next_row_++ - frame_.top();
-        if (y < 0 || y >= frame_.height()) return;
-        const size_t place = interlaced_ ? InterlacedPlace(y, frame_.height()) : y;
-        const uchar* stored = &indexes_[place * frame_.width()];
-        for (int x = 0; x < frame_.width(); ++x) row[frame_.left() + x] = palette_[stored[x]];
+        std::fill_n(row, size_.width(), background_);
+        const int y = next_row_++;
+        if (y < shown_.top() || y > shown_.bottom()) return;
+        const int frame_row = y - frame_.top();
+        const size_t place = interlaced_ ? InterlacedPlace(frame_row, frame_.height()) : frame_row;
+        const uchar* stored = indexes_.data() + place * frame_.width();
+        for (int x = shown_.left(); x <= shown_.right(); ++x) row[x] = palette_[stored[x - frame_.left()]];
     }
 
 private:
@@ -132,15 +139,18 @@ private:
         return {across, static_cast<int>(bytes_.Number(2))};
     }
 
-    void ReadPalette(int flags) {
+    // Returns the number of colours.
+    int ReadPalette(int flags) {
         constexpr int kHasPalette = 0x80;
         constexpr int kPaletteSizeBits = 0x07;
-        if (!(flags & kHasPalette)) return;
-        for (int i = 0; i < 2 << (flags & kPaletteSizeBits); ++i) {
+        if (!(flags & kHasPalette)) return 0;
+        const int colours = 2 << (flags & kPaletteSizeBits);
+        for (int i = 0; i < colours; ++i) {
             const int red = bytes_.Byte();
             const int green = bytes_.Byte();
             palette_[i] = qRgb(red, green, bytes_.Byte());
         }
+        return colours;
     }
 
     void ReadExtension() {
@@ -160,18 +170,22 @@ private:
         constexpr int kInterlaced = 0x40;
         const QSize offset = ReadPair();
         frame_ = QRect(QPoint(offset.width(), offset.height()), ReadPair());
-        RequireSound(!frame_.isEmpty());
-        // Some writers state a canvas that is too small, or none.
-        size_ = size_.expandedTo(offset + frame_.size());
+        // Its pixels are all kept, also those off the screen, so it is held to the limit of a picture too.
+        RequireSound(!frame_.isEmpty() && qint64{frame_.width()} * frame_.height() <= kMostPixels);
+        // Some writers state no screen.
+        if (size_.isEmpty()) size_ = QSize(frame_.right() + 1, frame_.bottom() + 1);
+        shown_ = frame_ & QRect(QPoint(0, 0), size_);
         const int flags = bytes_.Byte();
         interlaced_ = flags & kInterlaced;
         ReadPalette(flags);
-        if (transparent_index_) palette_[*transparent_index_] = kWhite;
+        if (transparent_index_) palette_[*transparent_index_] = background_ = kWhite;
     }
 
     ByteReader bytes_;
     QSize size_;
     QRect frame_;
+    QRect shown_;  // what of the frame is on the screen; may be empty
+    QRgb background_ = qRgb(0, 0, 0);
     bool interlaced_ = false;
     std::array<QRgb, 256> palette_{};
     std::optional<quint8> transparent_index_;
