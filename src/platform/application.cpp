@@ -6,6 +6,7 @@
 
 #include <csignal>
 
+#include "platform/dialog_keys.h"
 #include "platform/dialogs.h"
 #include "platform/file_list.h"
 #include "platform/icons.h"
@@ -43,6 +44,7 @@ Application::Application(int argc, char** argv)
     setApplicationName("Tavu");
     setWindowIcon(Icon("tavu"));
     setQuitOnLastWindowClosed(false);
+    installEventFilter(new DialogKeys(this));
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

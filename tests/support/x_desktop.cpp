@@ -27,6 +27,10 @@ XDesktop::XDesktop(QSize screen) : platform_before_(qgetenv("QT_QPA_PLATFORM")) 
                                      "96", "-screen", "0", size, "-fbdir", InHome(".screen/")});
     qputenv("DISPLAY", ':' + server.ReadLine().toUtf8());
     qputenv("QT_QPA_PLATFORM", "xcb");
+    // Qt chooses its platform theme by the desktop: the keys of a dialog are tried under each.
+    if (const QByteArray desktop = qgetenv("TAVU_TESTS_DESKTOP"); !desktop.isEmpty()) {
+        qputenv("XDG_CURRENT_DESKTOP", desktop);
+    }
     for (const char* options : {"ASAN_OPTIONS", "UBSAN_OPTIONS"}) {
         qputenv(options, "log_path=" + ReportFolder().toUtf8() + "report");
     }
@@ -42,6 +46,7 @@ XDesktop::~XDesktop() {
     while (!programs_.empty()) programs_.pop_back();
     qputenv("QT_QPA_PLATFORM", platform_before_);
     qunsetenv("DISPLAY");
+    qunsetenv("XDG_CURRENT_DESKTOP");
     for (const QString& report : ListFiles(ReportFolder())) {
         ADD_FAILURE() << ReadFile(ReportFolder() + report).toStdString();
     }

@@ -1,10 +1,10 @@
 #include "saveas/dialog/save_as_form.h"
 
-#include <QKeyEvent>
 #include <QScopedValueRollback>
 #include <QScreen>
 
 #include "picture/picture.h"
+#include "platform/dialog_keys.h"
 #include "platform/numbers.h"
 #include "services/file_sizes.h"
 #include "services/language.h"
@@ -52,8 +52,12 @@ void Form2::Wire() {
     OnChosen(Option6, &Form2::Option6_Click);
     connect(Combo2, &QComboBox::activated, this, &Form2::Combo2_Click);
     connect(Slider1, &QSlider::valueChanged, this, &Form2::Slider1_Scroll);
-    for (QLineEdit* box : {Text1, Text2})
+    for (QLineEdit* box : {Text1, Text2}) {
         connect(box, &QLineEdit::textEdited, this, [this, box] { SizeEdited(box); });
+        // In a size box Enter means "show me", not "save".
+        KeepEnter(*box);
+        connect(box, &QLineEdit::returnPressed, this, &Form2::RenderSoon);
+    }
     connect(Check1, &QCheckBox::clicked, this, &Form2::Check1_Click);
     connect(Check2, &QCheckBox::clicked, this, &Form2::Check2_Click);
     connect(Combo1, &QComboBox::currentIndexChanged, this, &Form2::Combo1_Click);
@@ -176,13 +180,6 @@ void Form2::FollowRatio(const QLineEdit* box) {
 void Form2::Timer1_Timer() {
     Timer1.stop();
     if (SizeInBoxes().IsComplete()) Render();
-}
-
-// In a size box Enter means "show me", not "save".
-void Form2::keyPressEvent(QKeyEvent* event) {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && (focusWidget() == Text1 || focusWidget() == Text2)) return RenderSoon();
-    QDialog::keyPressEvent(event);
 }
 
 void Form2::Command1_Click() {

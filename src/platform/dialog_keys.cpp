@@ -1,0 +1,73 @@
+#include "platform/dialog_keys.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QPushButton>
+
+namespace tavu {
+namespace {
+
+const char* const kKeepsEnter = "tavuKeepsEnter";
+
+bool IsEnter(const QKeyEvent& key) {
+    const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+    return enter && (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+bool IsEscape(const QKeyEvent& key) {
+    return key.key() == Qt::Key_Escape && key.modifiers() == Qt::NoModifier;
+}
+
+// A file dialog answers Enter in its views itself: it opens a folder.
+QDialog* DialogOf(const QWidget& widget) {
+    auto* dialog = qobject_cast<QDialog*>(widget.window());
+    return qobject_cast<QFileDialog*>(dialog) ? nullptr : dialog;
+}
+
+// Controls that some theme lets act on Return themselves: it never reaches them in a dialog.
+bool TakesReturnUnderSomeTheme(const QWidget& control) {
+    if (const auto* combo = qobject_cast<const QComboBox*>(&control)) return !combo->isEditable();
+    return qobject_cast<const QAbstractButton*>(&control) || qobject_cast<const QGroupBox*>(&control);
+}
+
+// The dialog's own answer: Enter presses its default button, Escape cancels. Handed over directly, since
+// a parent on the way would take it first.
+void AnswerInDialog(QDialog& dialog, QEvent& key) { static_cast<QObject&>(dialog).event(&key); }
+
+}  // namespace
+
+void KeepEnter(QWidget& control) { control.setProperty(kKeepsEnter, true); }
+
+bool DialogKeys::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    if (!IsEnter(key) && !IsEscape(key)) return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    QDialog* dialog = DialogOf(*widget);
+    if (!dialog) return false;
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || focus->window() != dialog) focus = dialog;
+
+    if (widget == focus) {
+        // The control has its say first, unless a theme would let it take Return.
+        if (!IsEnter(key)) return false;
+        if (auto* button = qobject_cast<QPushButton*>(focus)) {
+            if (button->isEnabled()) button->click();
+            return true;
+        }
+        if (!TakesReturnUnderSomeTheme(*focus)) return false;
+        AnswerInDialog(*dialog, *event);
+        return true;
+    }
+    // The focused control let the key go.
+    if (!widget->isAncestorOf(focus)) return false;
+    if (IsEscape(key) || !focus->property(kKeepsEnter).toBool()) AnswerInDialog(*dialog, *event);
+    return true;
+}
+
+}  // namespace tavu

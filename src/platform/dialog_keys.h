@@ -1,0 +1,23 @@
+// Enter presses a dialog's main button and Escape cancels it, from whichever control has the focus.
+#pragma once
+
+#include <QObject>
+
+class QWidget;
+
+namespace tavu {
+
+// Installed once for the whole program by Application. Qt's themes disagree on Return: one presses a
+// focused check box and opens a focused combo box, and a group box may take what a line edit ignores, so
+// the dialog never sees it. This filter decides before any of them.
+class DialogKeys : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+// For a control whose Enter means something of its own in a dialog: it gets Enter, the main button does not.
+void KeepEnter(QWidget& control);
+
+}  // namespace tavu
