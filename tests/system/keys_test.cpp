@@ -1,0 +1,85 @@
+// The roads that a keyboard user takes most, with Return to go on and Escape to stop.
+#include "platform/file_list.h"
+#include "services/language.h"
+#include "services/settings.h"
+#include "support/mail_sink.h"
+#include "support/test_installation.h"
+#include "support/test_pictures.h"
+#include "support/testing.h"
+#include "support/x_desktop.h"
+
+namespace tavu {
+namespace {
+
+using testing::ElementsAre;
+
+class KeyboardUser : public testing::Test {
+protected:
+    KeyboardUser() {
+        StoreSmtpPort(sink.Port());
+        settings.SetSmtpServer("127.0.0.1");
+        settings.SetEmailAddress("anna@example.nl");
+    }
+
+    void PressIn(const QString& title, const QString& keys) const {
+        desktop.Focus(title);
+        desktop.Press(keys);
+    }
+
+    void Close(const QString& title, const QString& keys) const {
+        PressIn(title, keys);
+        EXPECT_TRUE(desktop.WaitUntilGone(title));
+    }
+
+    // From the tab bar, which has the keyboard when the dialog opens.
+    void TypeServerInSettings(const QString& server) const {
+        PressIn("Tavu", "alt+f Up Up Return");
+        PressIn("Settings", "Right Right Right Tab ctrl+a");
+        desktop.Type(server);
+    }
+
+    const Installation at = MakeInstallationWithPrograms();
+    Settings settings{at.InstallPath};
+    MailSink sink;
+    XDesktop desktop{{1024, 768}};
+};
+
+TEST_F(KeyboardUser, ReturnAloneTakesHandedOverPhotosToASentMail) {
+    WritePicture(at.MailFolder + "photo.jpg", {64, 48});
+    Program& viewer = desktop.Start(at.InstallPath + "Tavu", {"/EM"});
+    Close(Tr(Text::EmailOptionsTitle), "Return");
+    desktop.Focus(Tr(Text::ComposeTitle));
+    desktop.Type("bob@example.com");
+    desktop.Press("Return");
+    ASSERT_TRUE(WaitUntil([&] { return sink.Count() == 1; }));
+    // The send button has become the one that closes.
+    EXPECT_TRUE(WaitUntil([&] {
+        PressIn(Tr(Text::ComposeTitle), "Return");
+        return desktop.WaitUntilGone(Tr(Text::ComposeTitle));
+    }));
+    EXPECT_EQ(viewer.ExitStatus(), 0);
+    EXPECT_THAT(sink.Message().recipients, ElementsAre("bob@example.com"));
+    EXPECT_THAT(sink.Message().Files().keys(), ElementsAre("photo.jpg"));
+}
+
+TEST_F(KeyboardUser, EscapeInTheOptionsSendsNothing) {
+    WritePicture(at.MailFolder + "photo.jpg", {64, 48});
+    Program& viewer = desktop.Start(at.InstallPath + "Tavu", {"/EM"});
+    Close(Tr(Text::EmailOptionsTitle), "Escape");
+    EXPECT_EQ(viewer.ExitStatus(), 0);
+    EXPECT_EQ(sink.Count(), 0);
+}
+
+TEST_F(KeyboardUser, ReturnInTheServerFieldStoresItAndEscapeDoesNot) {
+    desktop.Start(at.InstallPath + "Tavu");
+    TypeServerInSettings("mail.example.com");
+    Close("Settings", "Escape");
+    EXPECT_EQ(Settings(at.InstallPath).SmtpServer(), "127.0.0.1");
+
+    TypeServerInSettings("smtp.example.com");
+    Close("Settings", "Return");
+    EXPECT_EQ(Settings(at.InstallPath).SmtpServer(), "smtp.example.com");
+}
+
+}  // namespace
+}  // namespace tavu
