@@ -1,0 +1,128 @@
+#include "platform/dialog_keys.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <functional>
+
+#include "support/testing.h"
+
+namespace tavu {
+namespace {
+
+// Takes every key, as a group box does under one desktop theme.
+class GreedyGroup : public QGroupBox {
+protected:
+    void keyPressEvent(QKeyEvent* event) override { event->accept(); }
+};
+
+// Toggles on Return, as a check box does under one desktop theme.
+class ThemedCheckBox : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return toggle();
+        QCheckBox::keyPressEvent(event);
+    }
+};
+
+struct Road {
+    const char* name;
+    std::function<QWidget*()> control;
+    int presses;  // of the main button, after Return
+};
+
+void PrintTo(const Road& road, std::ostream* out) { *out << road.name; }
+
+const Road kRoads[] = {
+    {"LineEdit", [] { return new QLineEdit; }, 1},
+    {"CheckBox", [] { return new ThemedCheckBox("tick"); }, 1},
+    {"ComboBox",
+     [] {
+         auto* combo = new QComboBox;
+         combo->addItems({"a", "b"});
+         return combo;
+     },
+     1},
+    {"MultiLineText", [] { return new QPlainTextEdit; }, 0},
+    {"ControlThatKeepsEnter",
+     [] {
+         auto* box = new QLineEdit;
+         KeepEnter(*box);
+         return box;
+     },
+     0},
+};
+
+class DialogKeysTest : public testing::TestWithParam<Road> {
+protected:
+    DialogKeysTest() {
+        auto* layout = new QVBoxLayout(&dialog);
+        layout->addWidget(group);
+        (new QVBoxLayout(group))->addWidget(control);
+        layout->addWidget(main);
+        layout->addWidget(other);
+        main->setDefault(true);
+        QObject::connect(main, &QPushButton::clicked, [&] { ++presses; });
+        QObject::connect(other, &QPushButton::clicked, [&] { ++other_presses; });
+        dialog.show();
+        dialog.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        control->setFocus();
+    }
+
+    void Press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+
+    QDialog dialog;
+    GreedyGroup* group = new GreedyGroup;
+    QWidget* control = GetParam().control();
+    QPushButton* main = new QPushButton("OK");
+    QPushButton* other = new QPushButton("Other");
+    int presses = 0;
+    int other_presses = 0;
+};
+
+INSTANTIATE_TEST_SUITE_P(, DialogKeysTest, testing::ValuesIn(kRoads),
+                         [](const auto& road) { return std::string(road.param.name); });
+
+TEST_P(DialogKeysTest, ReturnPressesTheMainButtonUnlessTheControlUsesIt) {
+    auto* check = qobject_cast<QCheckBox*>(control);
+    auto* text = qobject_cast<QPlainTextEdit*>(control);
+    Press(Qt::Key_Return);
+    EXPECT_EQ(presses, GetParam().presses);
+
+    main->setEnabled(false);
+    Press(Qt::Key_Enter);
+    EXPECT_EQ(presses, GetParam().presses);
+    if (check) {
+        EXPECT_FALSE(check->isChecked());
+    }
+    if (text) {
+        EXPECT_EQ(text->toPlainText(), "\n\n");
+    }
+
+    other->setFocus();
+    Press(Qt::Key_Return);
+    EXPECT_EQ(other_presses, 1);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+}
+
+TEST_P(DialogKeysTest, EscapeCancels) {
+    Press(Qt::Key_Escape);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(presses, 0);
+}
+
+}  // namespace
+}  // namespace tavu
