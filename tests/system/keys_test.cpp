@@ -1,4 +1,6 @@
 // The roads that a keyboard user takes most, with Return to go on and Escape to stop.
+#include <QTest>
+
 #include "platform/file_list.h"
 #include "services/language.h"
 #include "services/settings.h"
@@ -79,6 +81,23 @@ TEST_F(KeyboardUser, ReturnInTheServerFieldStoresItAndEscapeDoesNot) {
     TypeServerInSettings("smtp.example.com");
     Close("Settings", "Return");
     EXPECT_EQ(Settings(at.InstallPath).SmtpServer(), "smtp.example.com");
+}
+
+// Enter in a size box shows what the size gives, and says so when it gives nothing, but does not save.
+TEST_F(KeyboardUser, EnterInASizeBoxRendersAtOnce) {
+    Program& viewer =
+        desktop.Start(at.InstallPath + "Tavu", {"/OA", WritePicture(InHome("a.jpg"), {64, 48})});
+    const QString dialog = "Tavu - " + Tr(Text::SaveAs);
+    // From the save button through the groups to the own size; then the size by hand, and its width box.
+    PressIn(dialog, "Tab Tab Tab Tab Tab Tab Tab Down Tab");
+    desktop.Type("12a");
+    QTest::qWait(1500);
+    desktop.Press("Return");
+    desktop.Confirm(Tr(Text::ErrorTitle));
+    EXPECT_THAT(desktop.Windows(dialog), testing::SizeIs(1));
+    Close(dialog, "Escape");
+    EXPECT_EQ(viewer.ExitStatus(), 0);
+    EXPECT_THAT(ListFiles(InHome("")), ElementsAre("a.jpg"));
 }
 
 }  // namespace
