@@ -55,6 +55,7 @@ private:
         SSTab1->setCurrentWidget(email_);
         for (int tab = 0; tab < SSTab1->count(); ++tab)
             SSTab1->setTabEnabled(tab, SSTab1->widget(tab) == email_);
+        email_->FocusContacts();
     }
 
     // Storing stops at the first setting that cannot be written, so that the user is told only once.

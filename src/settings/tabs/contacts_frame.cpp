@@ -32,6 +32,7 @@ ContactsFrame::ContactsFrame(const Installation& installation)
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(List2, 1);
     layout->addLayout(buttons);
+    setFocusProxy(Command9);  // who comes for the contacts alone comes to add one, mostly
 
     connect(Command9, &QPushButton::clicked, this, &ContactsFrame::Command9_Click);
     connect(Command10, &QPushButton::clicked, this, &ContactsFrame::Command10_Click);

@@ -7,7 +7,7 @@
 
 namespace tavu {
 
-EmailTab::EmailTab(AppState& state) : state_(state) {
+EmailTab::EmailTab(AppState& state) : state_(state), contacts_(new ContactsFrame(state.installation)) {
     // A long template name must not widen the dialog.
     Combo3->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     QGroupBox* const account = NewGroup("Frame3", Text::Settings);
@@ -19,7 +19,7 @@ EmailTab::EmailTab(AppState& state) : state_(state) {
     QVBoxLayout* const layout = LayOutTab(*this);
     layout->addWidget(account);
     layout->addSpacing(fontMetrics().height() / 2);
-    layout->addWidget(new ContactsFrame(state.installation), 1);
+    layout->addWidget(contacts_, 1);
 
     Text5->setText(state.settings.SmtpServer());
     Text6->setText(state.settings.EmailAddress());
@@ -29,6 +29,8 @@ EmailTab::EmailTab(AppState& state) : state_(state) {
 void EmailTab::ListTemplates() {
     FillTemplateCombo(Templates(state_.installation.InstallPath), state_.settings, *Combo3);
 }
+
+void EmailTab::FocusContacts() { contacts_->setFocus(); }
 
 bool EmailTab::Store() {
     return state_.settings.SetMailTemplate(ChosenTemplateName(*Combo3)) &&

@@ -9,11 +9,15 @@
 
 namespace tavu {
 
+class ContactsFrame;
+
 class EmailTab : public QWidget {
 public:
     explicit EmailTab(AppState& state);
 
     void ListTemplates();
+    // For a visit to the contacts alone.
+    void FocusContacts();
     // The contacts are stored as soon as they are changed.
     bool Store();
 
@@ -23,6 +27,7 @@ private:
     QLineEdit* Text5 = Named<QLineEdit>("Text5");    // outgoing server
     QLineEdit* Text6 = Named<QLineEdit>("Text6");    // the user's address
     QComboBox* Combo3 = Named<QComboBox>("Combo3");  // default template
+    ContactsFrame* const contacts_;
 };
 
 }  // namespace tavu
