@@ -2,7 +2,9 @@
 #include <QTest>
 
 #include "platform/file_list.h"
+#include "platform/files.h"
 #include "services/language.h"
+#include "services/markers.h"
 #include "services/settings.h"
 #include "support/mail_sink.h"
 #include "support/test_installation.h"
@@ -81,6 +83,18 @@ TEST_F(KeyboardUser, ReturnInTheServerFieldStoresItAndEscapeDoesNot) {
     TypeServerInSettings("smtp.example.com");
     Close("Settings", "Return");
     EXPECT_EQ(Settings(at.InstallPath).SmtpServer(), "smtp.example.com");
+}
+
+TEST_F(KeyboardUser, ReturnOnTheTemplateListSavesTheSelectionAsACollection) {
+    desktop.Start(at.InstallPath + "Tavu", {WritePicture(InHome("photos/a.jpg"), {64, 48})});
+    PressIn("Tavu", "alt+s Return");
+    ASSERT_TRUE(WaitUntil([&] { return ReadMailMarker(at) == MailFolderHolder::Selection; }));
+    PressIn("Tavu", "Return");
+    ASSERT_TRUE(WaitUntil([&] { return ListPictures(at.MailFolder).size() == 1; }));
+    PressIn("Tavu", "alt+s Up Return");
+    desktop.ChoosePath(Tr(Text::SaveAs), InHome("album.Tavu"));
+    Close(Tr(Text::CollectionOptionsTitle), "Return");
+    EXPECT_TRUE(WaitUntil([&] { return FileExists(InHome("album.Tavu")); }));
 }
 
 // Enter in a size box shows what the size gives, and says so when it gives nothing, but does not save.
