@@ -1,5 +1,6 @@
 #include "platform/dialog_keys.h"
 
+#include <QAbstractItemView>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
@@ -122,6 +123,32 @@ TEST_P(DialogKeysTest, EscapeCancels) {
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_EQ(presses, 0);
+}
+
+TEST(DialogKeys, AnOpenComboBoxTakesEnterForItsChoice) {
+    QDialog dialog;
+    auto* combo = new QComboBox;
+    combo->addItems({"a", "b"});
+    auto* main = new QPushButton("OK");
+    main->setDefault(true);
+    int presses = 0;
+    QObject::connect(main, &QPushButton::clicked, [&] { ++presses; });
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(combo);
+    layout->addWidget(main);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    combo->setFocus();
+
+    combo->showPopup();
+    QTest::keyClick(combo->view(), Qt::Key_Down);
+    QTest::keyClick(combo->view(), Qt::Key_Return);
+    EXPECT_EQ(combo->currentIndex(), 1);
+    EXPECT_EQ(presses, 0);
+    EXPECT_TRUE(WaitUntil([&] { return !combo->view()->isVisible(); }));
+    QTest::keyClick(combo, Qt::Key_Return);
+    EXPECT_EQ(presses, 1);
 }
 
 }  // namespace
