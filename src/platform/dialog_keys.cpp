@@ -29,7 +29,7 @@ QDialog* DialogOf(const QWidget& widget) {
     return qobject_cast<QFileDialog*>(dialog) ? nullptr : dialog;
 }
 
-// Controls that some theme lets act on Return themselves: it never reaches them in a dialog.
+// Controls that some theme lets act on Return themselves. In a dialog, Return does not reach them.
 bool TakesReturnUnderSomeTheme(const QWidget& control) {
     if (const auto* combo = qobject_cast<const QComboBox*>(&control)) return !combo->isEditable();
     return qobject_cast<const QAbstractButton*>(&control) || qobject_cast<const QGroupBox*>(&control);
@@ -56,6 +56,7 @@ bool DialogKeys::eventFilter(QObject* watched, QEvent* event) {
     if (widget == focus) {
         // The control has its say first, unless a theme would let it take Return.
         if (!IsEnter(key)) return false;
+        // A button with the keyboard is the one that Return presses, under every theme.
         if (auto* button = qobject_cast<QPushButton*>(focus)) {
             if (button->isEnabled()) button->click();
             return true;
