@@ -121,7 +121,8 @@ bool LeesSchrijf::VerwijderN(const QString& path, Argument index, Argument recor
             return true;
         }
 
-        const auto matches = Select(file, *section, request, mode == "VSR", flag == "1");
+        // As for a read, "1" stops at the first record that matches keys; without keys every record matches.
+        const auto matches = Select(file, *section, request, mode == "VSR", flag == "1" && request.HasKeys());
         if (matches.isEmpty() && flag == "1") throw StoreError(Fault::NoMatch);
         for (qsizetype i = matches.size() - 1; i >= 0; --i) file.Erase(matches[i].first);
         return !matches.isEmpty();

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+#include "platform/numbers.h"
+
 namespace tavu {
 
 // A value made from a string literal may be an instruction to the store: "[EOF]", "!LEEG!", "+1",
@@ -16,7 +18,7 @@ public:
     Value(const char* instruction) : text_(instruction) {}
     Value(int number) : Value(Number(number)) {}
     static Value Instruction(const QString& text) { return {text, Kind::Instruction}; }
-    static Value Number(double number) { return {QString::number(number, 'g', 15), Kind::Number}; }
+    static Value Number(double number) { return {PlainDecimal(number), Kind::Number}; }
     friend Value Literal(const QString& text);
 
     const QString& Text() const { return text_; }

@@ -73,6 +73,31 @@ TEST_P(Operations, ReplaceComputesOnlyWhenAsked) {
     EXPECT_EQ(Read("S", {}, "VSRN"), "Other|x|z|[EOR]");
 }
 
+// What is computed is stored as a plain decimal, which reads back whole however large or small.
+TEST_P(Operations, ComputedNumbersAreStoredPlainAndReadWhole) {
+    const std::pair<Values, QString> steps[] = {
+        {{"", "", "", "/100000", kEof}, "0.00004"},
+        {{"", "", "", "*1e20", kEof}, "4000000000000000"},
+        {{"", "", "", "*1E+5", kEof}, "400000000000000000000"},
+        {{"", "", "", "/3e25", kEof}, "0.0000133333333333333"},
+        {{"", "", "", "-0.0000133333333333333", kEof}, "0"},
+        {{"", "", "", "+0.1", kEof}, "0.1"},
+        {{"", "", "", "+0.2", kEof}, "0.3"},
+        {{"", "", "", "-1e", kEof}, "-0.7"},
+    };
+    for (const auto& [data, expected] : steps) {
+        EXPECT_TRUE(Replace("S", {"", "Apple", kEof}, data));
+        EXPECT_EQ(Read("S", {"3", "Apple", kEof}), expected) << data.At(3).Text().toStdString();
+    }
+    if (GetParam() != QString("AAN")) {
+        EXPECT_TRUE(ReadFile(path).contains("\x03-0.7\x03[EOF]"));
+    }
+    // A number that an older build wrote with a power of ten is read whole too.
+    EXPECT_TRUE(Replace("S", {"", "Apple", kEof}, {"", "", "", Literal("1e-05"), kEof}));
+    EXPECT_TRUE(Replace("S", {"", "Apple", kEof}, {"", "", "", "*2", kEof}));
+    EXPECT_EQ(Read("S", {"3", "Apple", kEof}), "0.00002");
+}
+
 TEST_P(Operations, Delete) {
     EXPECT_TRUE(Delete("S", {"", "", "red", kEof}, "1"));
     EXPECT_EQ(Read("S", {"1", kEof}), "Banana|Cherry");
@@ -80,6 +105,17 @@ TEST_P(Operations, Delete) {
     EXPECT_EQ(Read("S") + Read("S", {}, "VSR"), "x|y");
     EXPECT_TRUE(Delete("S", {}, "1", "index"));
     EXPECT_FALSE(ReadFile(path).contains("[S]"));
+    EXPECT_EQ(Read("First"), "one|1");
+}
+
+// The flag "1" stops at the first record that matches keys; without keys it deletes every record.
+TEST_P(Operations, DeletingWithoutKeysTakesEveryRecordWhateverTheFlag) {
+    EXPECT_TRUE(Delete("S", {"", kEof}, "1"));
+    EXPECT_EQ(Read("S"), "");
+    EXPECT_EQ(Read("S", {}, "VSR"), "x|y");
+    EXPECT_TRUE(Delete("S", {"", kEof}, "1", "VSR"));
+    EXPECT_EQ(Read("S", {}, "VSR"), "");
+    EXPECT_TRUE(ReadFile(path).contains("[S]"));
     EXPECT_EQ(Read("First"), "one|1");
 }
 
