@@ -9,7 +9,8 @@ TEST(Properties, AddressesAreJudgedByTheirDomain) {
     for (const char* good : {"a@b.com", "@b.NL ", "a@b.", "a@b.useu", "a@238.254.0.1"}) {
         EXPECT_TRUE(SMTP::IsValidEmailAddress(good)) << good;
     }
-    for (const char* bad : {"", "a", "a@b@c.nl", "a@nl", "a@b.photo", "a@239.0.0.1", "a@1.2.3.255"}) {
+    for (const char* bad : {"", "a", "a@b@c.nl", "a@nl", "a@b.photo", "a@239.0.0.1", "a@1.2.3.255",
+                            "zoë@example.nl", "ß@b.de"}) {
         EXPECT_FALSE(SMTP::IsValidEmailAddress(bad)) << bad;
     }
 }
@@ -39,6 +40,29 @@ TEST(Properties, EveryFaultIsReportedTogetherAndOnlyWhileItStands) {
     TestClient nobody;
     nobody.SetRecipient(";");
     EXPECT_EQ(nobody.Send(), "No Recipient E-mail Address Specified");
+}
+
+// A mailbox name that the server would refuse in its strict ASCII mode is refused before it is sent, and a
+// reply address cannot break out of its header line or its brackets.
+TEST(Properties, EveryAddressIsCheckedBeforeItIsSent) {
+    TestClient client;
+    client.SetRecipient("zoë@example.nl");
+    EXPECT_EQ(client.Send(), "Missing or Invalid Recipient E-mail Address");
+    client.SetRecipient("zoe@example.nl");
+    client.SetFrom("anna.müller@example.nl");
+    EXPECT_EQ(client.Send(), "Missing or Invalid Sender E-mail Address");
+    client.SetFrom("anna@example.nl");
+
+    client.SetReplyToAddress(" reply@example.nl\r\nBcc: eve@example.nl ");
+    EXPECT_EQ(client.ReplyToAddress(), "reply@example.nlBcc: eve@example.nl");
+    EXPECT_EQ(client.Send(), "Invalid Reply-To E-mail Address");
+    client.SetEmailAddressValidation(kNoAddressCheck);
+    client.SetReplyToAddress("reply@example.nl>\r\nBcc: <eve@example.nl");
+    EXPECT_EQ(client.Send(), "Invalid Reply-To E-mail Address");
+    client.SetEmailAddressValidation(kAddressSyntax);
+    client.SetReplyToAddress("zoë@example.nl");
+    EXPECT_EQ(client.Send(), "Invalid Reply-To E-mail Address");
+    EXPECT_TRUE(client.statuses.isEmpty());
 }
 
 TEST(Properties, ValuesAreTidiedOrRefused) {

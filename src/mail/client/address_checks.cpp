@@ -3,6 +3,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace tavu {
 namespace {
 
@@ -34,7 +36,9 @@ bool IsValidDomain(const QString& domain) {
 
 bool IsValidAddress(const QString& address) {
     const QStringList parts = address.split('@');
-    return parts.size() == 2 && IsValidDomain(parts.last());
+    // A server takes a mailbox name in plain ASCII only, so anything else is refused here, not by it.
+    const bool ascii = std::ranges::all_of(parts.first(), [](QChar c) { return c.unicode() < 0x80; });
+    return parts.size() == 2 && ascii && IsValidDomain(parts.last());
 }
 
 bool FitsInBrackets(const QString& address) {

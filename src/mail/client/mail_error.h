@@ -23,6 +23,7 @@ inline constexpr char kNoRecipient[] = "No Recipient E-mail Address Specified";
 inline constexpr char kPop3Host[] = "Invalid or Missing POP3 Host Name";
 inline constexpr char kPort[] = "Invalid Remote Port";
 inline constexpr char kRecipient[] = "Missing or Invalid Recipient E-mail Address";
+inline constexpr char kReplyTo[] = "Invalid Reply-To E-mail Address";
 inline constexpr char kReplyTooLong[] = "The reply of the server is too long";
 inline constexpr char kSender[] = "Missing or Invalid Sender E-mail Address";
 inline constexpr char kSmtpHost[] = "Invalid or Missing SMTP Host Name";

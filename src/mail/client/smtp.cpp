@@ -85,6 +85,7 @@ void SMTP::CheckMessage(const MailMessage& message) {
     if (!CanBeSent(message.to)) NoteError(mail_error::kRecipient);
     if (!CanBeSent(message.cc)) NoteError(mail_error::kCc);
     if (!CanBeSent(message.bcc)) NoteError(mail_error::kBcc);
+    if (!FitsInBrackets(message.reply_to)) NoteError(mail_error::kReplyTo);
 }
 
 // The one place where a failure of the server, the network or a file turns into a text in the error list.

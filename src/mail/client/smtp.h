@@ -84,7 +84,7 @@ public:
     QString FromDisplayName() const { return settings_.from_name.value; }
     void SetFromDisplayName(const QString& name) { settings_.Set(settings_.from_name, name.trimmed()); }
     QString ReplyToAddress() const { return draft_.reply_to; }
-    void SetReplyToAddress(const QString& address) { draft_.reply_to = address.trimmed(); }
+    void SetReplyToAddress(const QString& address);
     QString Recipient() const { return to_.addresses.join(delimiter_); }
     void SetRecipient(const QString& addresses);
     QString RecipientDisplayName() const { return to_.names.join(delimiter_); }

@@ -52,6 +52,11 @@ void SMTP::SetFrom(const QString& address) {
     CheckAddresses(Entries(address), mail_error::kSender);
 }
 
+void SMTP::SetReplyToAddress(const QString& address) {
+    draft_.reply_to = Cleaned(address);
+    CheckAddresses({draft_.reply_to}, mail_error::kReplyTo);
+}
+
 void SMTP::SetRecipient(const QString& addresses) {
     to_.addresses = Entries(addresses);
     CheckAddresses(to_.addresses, mail_error::kRecipient);
