@@ -1,5 +1,15 @@
-// Linkor: makes the shortcuts that Setup has listed beside it. It shows nothing and needs no display.
+// Linkor: makes the shortcuts that Setup has listed beside it. It shows nothing and needs no display, unless
+// its job file is damaged: that is told as in every other program.
+#include <optional>
+
 #include "install/shortcuts.h"
+#include "platform/application.h"
 #include "platform/process.h"
 
-int main() { tavu::RunShortcutJobs(tavu::ProgramFolder()); }
+int main(int argc, char** argv) {
+    std::optional<tavu::Application> application;
+    tavu::RunShortcutJobs(tavu::ProgramFolder(), [&](const tavu::StoreError& error) {
+        if (!application) application.emplace(argc, argv);
+        tavu::ReportFileError(error);
+    });
+}

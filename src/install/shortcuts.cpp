@@ -16,10 +16,6 @@ namespace {
 constexpr qsizetype kMostJobs = 200;
 constexpr int kShowWindow = 5;
 
-LeesSchrijf SilentStore() {
-    return LeesSchrijf(ProductHeader(), [](const StoreError& /*error*/) {});
-}
-
 Shortcut ShortcutTo(const QString& program, const QString& link_file, const Installation& installation) {
     return {link_file, program, GetFolderOfPath(program), {}, installation.InstallPath + kIconFiles.first()};
 }
@@ -53,8 +49,10 @@ QStringList DeleteMenuShortcuts() {
                             [](const QString& path) { return HasExtension(path, kEntryExtension); });
 }
 
+LeesSchrijf ShortcutJobs::Store() const { return LeesSchrijf(ProductHeader(), reporter_); }
+
 bool ShortcutJobs::Add(const Shortcut& shortcut) {
-    LeesSchrijf store = SilentStore();
+    LeesSchrijf store = Store();
     store.SData = Values::FromOne({Literal(shortcut.LinkFile), Literal(shortcut.LinkTarget),
                                    Literal(shortcut.LinkWorkingFolder), Literal(shortcut.LinkArguments),
                                    Literal(shortcut.LinkIconFile)});
@@ -62,7 +60,7 @@ bool ShortcutJobs::Add(const Shortcut& shortcut) {
 }
 
 QList<Shortcut> ShortcutJobs::All() const {
-    LeesSchrijf store = SilentStore();
+    LeesSchrijf store = Store();
     store.Match = {"1,2,3,4,5", kEof};
     store.LeesN(path_, kAppendIndex, store.LeesArray, "SSR", "MultiVar", "EOR", "more");
     QList<Shortcut> shortcuts;
@@ -77,7 +75,8 @@ void ShortcutJobs::Delete() { KillFile(path_); }
 
 QStringList OrderShortcuts(const QString& source_folder, const QList<Shortcut>& shortcuts) {
     if (shortcuts.isEmpty()) return {};
-    ShortcutJobs jobs(source_folder);
+    // Setup says nothing of a job file that fails: it then makes the shortcuts itself.
+    ShortcutJobs jobs(source_folder, [](const StoreError& /*error*/) {});
     jobs.Delete();
     const bool written = std::ranges::all_of(shortcuts, [&](const Shortcut& shortcut) {
         return MakeFolderTree(GetFolderOfPath(shortcut.LinkFile)) && jobs.Add(shortcut);
@@ -93,8 +92,8 @@ QStringList OrderShortcuts(const QString& source_folder, const QList<Shortcut>& 
     return failed;
 }
 
-void RunShortcutJobs(const QString& folder) {
-    ShortcutJobs jobs(folder);
+void RunShortcutJobs(const QString& folder, const LeesSchrijf::Reporter& reporter) {
+    ShortcutJobs jobs(folder, reporter);
     for (const Shortcut& shortcut : jobs.All().mid(0, kMostJobs)) Create(shortcut);
     jobs.Delete();
 }

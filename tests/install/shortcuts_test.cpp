@@ -26,6 +26,20 @@ TEST(Linkor, MakesTheFirstTwoHundredThatCanBeMadeAndDeletesTheJobFile) {
               (ShellLink{"/bin/true", "/bin/", "-x", "/icon.svg", 0, 5}));
 }
 
+// A job file that cannot be read is told as a damaged record file is in every program, and still deleted.
+TEST(Linkor, TellsOfADamagedJobFile) {
+    const QString folder = InHome("links/");
+    ShortcutJobs(folder).Add({folder + "a.desktop", "/bin/true"});
+    const QByteArray whole = ReadFile(folder + "Temp.dat");
+    WriteFile(folder + "Temp.dat", whole.left(whole.indexOf("[APPEND]") + 4));
+    QStringList reports;
+    RunShortcutJobs(folder, [&](const StoreError& error) {
+        reports << QString("%1,%2").arg(int(error.routine)).arg(int(error.fault));
+    });
+    EXPECT_THAT(reports, testing::ElementsAre("21,15"));
+    EXPECT_EQ(ListFiles(folder), QStringList());
+}
+
 TEST(Linkor, WhenItCannotBeStartedSetupMakesTheShortcutsItself) {
     const QString source = InHome("source/");
     WriteFile(InHome("a file"), "x");
