@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "recordfile/lees_schrijf.h"
+#include "services/product.h"
 
 namespace tavu {
 namespace {
@@ -68,11 +69,24 @@ Record Settings::ReadRecord(const char* section, const QString& key) const {
     return {.values = store.LeesArray.UpToEnd().value()};
 }
 
+// A file of an older build may lack the record, its section or the file itself: they are then written
+// whole. Any other failure is told, once.
 bool Settings::Write(const char* section, const QString& key, const QList<Value>& values) {
-    LeesSchrijf store;
+    std::optional<StoreError> failure;
+    LeesSchrijf store(ProductHeader(), [&](const StoreError& error) { failure = error; });
     store.Match = {"INCL", Literal(key), kEof};
     store.SData = Values::FromOne(QList<Value>(1) + values);
-    return store.VervangN(path_, section, "SSR");
+    if (store.VervangN(path_, section, "SSR")) return true;
+    if (failure && failure->fault != Fault::NoMatch) {
+        ReportFileError(*failure);
+        return false;
+    }
+
+    QList<Value> record{Literal(key)};
+    for (const Value& value : values) record << (value.IsUnset() ? Literal({}) : value);
+    LeesSchrijf writer(ProductHeader());
+    writer.SData = Values::FromOne(record);
+    return writer.SchrijfN(path_, section, "");
 }
 
 }  // namespace tavu

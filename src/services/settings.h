@@ -1,5 +1,6 @@
 // Settings.dat. Every call goes to the file, which other processes change too. A missing key reads as
-// empty or off. A setter returns false when nothing was stored; the store has then told the user.
+// empty or off, and a setter writes it. A setter returns false when nothing was stored; the user has then
+// been told.
 #pragma once
 
 #include "picture/picture_types.h"

@@ -58,10 +58,11 @@ private:
         email_->FocusContacts();
     }
 
-    // Storing stops at the first setting that cannot be written, so that the user is told only once.
+    // Storing stops at the first setting that cannot be written, so that the user is told only once, and
+    // the dialog then stays open.
     void Command3_Click() {
-        if (ContactsOnlyMode || StoreAllButEmail()) email_->Store();
-        accept();
+        if (!ContactsOnlyMode && !StoreAllButEmail()) return;
+        if (email_->Store()) accept();
     }
 
     bool StoreAllButEmail() {

@@ -2,8 +2,10 @@
 
 #include "platform/process.h"
 #include "platform/safe_file.h"
+#include "recordfile/lees_schrijf.h"
 #include "services/contacts.h"
 #include "services/markers.h"
+#include "services/product.h"
 #include "services/settings.h"
 #include "support/test_installation.h"
 #include "support/testing.h"
@@ -38,6 +40,39 @@ TEST(Settings, WhatIsTypedComesBackAndOtherColumnsStay) {
                     .replace('\3', '|')
                     .contains("|1|+31|1|7|2|640|480|0|1|2|3|"));
     EXPECT_EQ(Settings(InHome("nowhere/")).LastSaveAs(), SaveAsChoices());
+}
+
+// A file of an older build may lack a record, a section or be missing: the setting is then written whole,
+// and nothing is told because nothing failed.
+TEST(Settings, WhatTheFileLacksIsWrittenWhole) {
+    const QString folder = MakeInstallation().InstallPath;
+    const QString path = folder + "Settings.dat";
+    Settings settings(folder);
+    LeesSchrijf store(ProductHeader(), [](const StoreError& error) {
+        ADD_FAILURE() << "reported " << int(error.routine) << ',' << int(error.fault);
+    });
+    store.Match = {"", "SMTP", kEof};
+    ASSERT_TRUE(store.VerwijderN(path, "EMAIL", "SSR", "1"));
+    ASSERT_TRUE(store.VerwijderN(path, "KOPPELING", "INDEX", "1"));
+    ASSERT_TRUE(store.VerwijderN(path, "OPSTARTEN", "INDEX", "1"));
+
+    EXPECT_TRUE(settings.SetSmtpServer("mail.example.nl"));
+    EXPECT_TRUE(settings.SetTakenOver(PictureType::Gif, true));
+    EXPECT_TRUE(settings.SetLastFolder("/home/anna/"));
+    EXPECT_EQ(settings.SmtpServer(), "mail.example.nl");
+    EXPECT_TRUE(settings.TakenOver(PictureType::Gif));
+    EXPECT_FALSE(settings.TakenOver(PictureType::Jpeg));
+    EXPECT_EQ(settings.LastFolder(), "/home/anna/");
+    EXPECT_FALSE(settings.StartInLastFolder());
+    const QByteArray text = ReadFile(path).replace('\3', '|');
+    EXPECT_TRUE(text.contains("[KOPPELING]\r\n99929992|GIF|1|[EOF]\r\n[EOI]")) << text.toStdString();
+    EXPECT_TRUE(text.contains("[OPSTARTEN]\r\n99929992|OPSTARTEN||/home/anna/|[EOF]")) << text.toStdString();
+    EXPECT_TRUE(text.contains("99929992|SMTP|mail.example.nl|[EOF]")) << text.toStdString();
+
+    KillFile(path);
+    EXPECT_TRUE(settings.SetLanguage("Nederlands"));
+    EXPECT_EQ(settings.Language(), "Nederlands");
+    EXPECT_TRUE(ReadFile(path).startsWith("Tavu "));
 }
 
 TEST(Contacts, AnyNameCanBeListedChangedAndRemoved) {

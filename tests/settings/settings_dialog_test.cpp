@@ -5,6 +5,7 @@
 #include "dialog_fixture.h"
 #include "platform/registry.h"
 #include "platform/safe_file.h"
+#include "recordfile/lees_schrijf.h"
 #include "services/context_menu.h"
 #include "services/language.h"
 #include "services/product.h"
@@ -133,6 +134,28 @@ TEST_F(SettingsDialog, TextsAreStoredAsTypedAndCanBeEmptied) {
                 ElementsAre("+3", "", "zoë@example.nl", ""));
 }
 
+// A settings file of an older build may lack whole sections: OK writes them, and says nothing.
+TEST_F(SettingsDialog, OkWritesTheSectionsAndRecordsThatTheFileLacks) {
+    LeesSchrijf store(ProductHeader());
+    for (const char* section : {"KOPPELING", "EMAIL", "SLIDESHOW"}) {
+        ASSERT_TRUE(store.VerwijderN(folder + "Settings.dat", section, "INDEX", "1"));
+    }
+    Visit(
+        [&] {
+            Click("Check3");
+            Box("Text5").setText("smtp.example.nl");
+            Box("Text7").setText("5");
+        },
+        kOk);
+    EXPECT_TRUE(settings.TakenOver(PictureType::Bitmap));
+    EXPECT_FALSE(settings.TakenOver(PictureType::Jpeg));
+    EXPECT_EQ(settings.SmtpServer(), "smtp.example.nl");
+    EXPECT_EQ(settings.SlideshowSeconds(), "5");
+    const QByteArray text = ReadFile(folder + "Settings.dat");
+    for (const char* section : {"[KOPPELING]", "[EMAIL]", "[SLIDESHOW]"}) EXPECT_TRUE(text.contains(section));
+    EXPECT_EQ(DefaultCaption("image/bmp"), "Open with Tavu");
+}
+
 TEST_F(SettingsDialog, CancelKeepsOnlyTheEditorsAndTheFolder) {
     const QString editor = InHome("tools/my paint");
     WriteFile(editor, "");
@@ -234,8 +257,11 @@ TEST_F(SettingsDialog, SettingsThatCannotBeWrittenAreReportedOnce) {
                 Box("Text5").setText("mail.example");
                 user.Answers("foutcode", Answer::Yes);
                 full.emplace(0);
+                Click(kOk);
+                EXPECT_TRUE(window->isVisible()) << "OK closed as though it had stored";
+                full.reset();
             },
-            kOk);
+            kCancel);
         EXPECT_EQ(state.RotateSaveSetting, settings.StoreTurns());
         EXPECT_EQ(LanguageTable().name, "English");
     }
