@@ -506,8 +506,13 @@ enum class Text {
     PreviousPhoto = 397,
     NextPhoto = 398,
     ProgramNotStarted = 399,
+
+    // Typed text that a record file cannot hold
+    TypedTextTidied = 400,
+    TypedTextTidiedTitle = 401,
+    PathNotStorable = 402,
 };
 
-inline constexpr int kTextCount = 399;
+inline constexpr int kTextCount = 402;
 
 }  // namespace tavu

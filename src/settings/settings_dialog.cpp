@@ -58,11 +58,20 @@ private:
         email_->FocusContacts();
     }
 
-    // Storing stops at the first setting that cannot be written, so that the user is told only once, and
-    // the dialog then stays open.
+    // Typed text that had to be tidied is shown first. Storing stops at the first setting that cannot be
+    // written, so that the user is told only once, and the dialog then stays open.
     void Command3_Click() {
+        if (TidyTyped()) return;
         if (!ContactsOnlyMode && !StoreAllButEmail()) return;
         if (email_->Store()) accept();
+    }
+
+    // The tab that had to be tidied is shown.
+    bool TidyTyped() {
+        QWidget* tidied = email_->TidyTyped() ? email_ : nullptr;
+        if (!tidied && !ContactsOnlyMode && context_menu_->TidyTyped()) tidied = context_menu_;
+        if (tidied) SSTab1->setCurrentWidget(tidied);
+        return tidied != nullptr;
     }
 
     bool StoreAllButEmail() {

@@ -7,12 +7,30 @@
 #include "services/messages.h"
 #include "services/progress_bar.h"
 #include "services/progress_window.h"
+#include "services/typed_text.h"
 #include "support/scripted_user.h"
 #include "support/test_installation.h"
 #include "support/testing.h"
 
 namespace tavu {
 namespace {
+
+TEST(TypedText, EveryLineBreakAndTabBecomesOneSpaceAndOtherControlsGo) {
+    const std::pair<QString, QString> cases[] = {
+        {"a\r\nb", "a b"},
+        {"a\n\nb", "a  b"},
+        {"a\rb\tc", "a b c"},
+        {"a\u2028b\u2029", "a b "},
+        {"a\x03"
+         "b\x7f\x1b",
+         "ab"},
+        {"zoë 写真\u00a0", "zoë 写真\u00a0"},
+    };
+    for (const auto& [typed, tidied] : cases) {
+        EXPECT_EQ(OnOneLine(typed), tidied) << typed.toStdString();
+        EXPECT_EQ(FitsOnOneLine(typed), typed == tidied) << typed.toStdString();
+    }
+}
 
 TEST(FileSizes, NeverEndInABareSeparator) {
     const std::pair<qint64, QString> cases[] = {{1000, "1000 bytes"},  {1001, "1 Kb"},

@@ -6,6 +6,7 @@
 #include "platform/registry.h"
 #include "platform/safe_file.h"
 #include "recordfile/lees_schrijf.h"
+#include "services/contacts.h"
 #include "services/context_menu.h"
 #include "services/language.h"
 #include "services/product.h"
@@ -154,6 +155,61 @@ TEST_F(SettingsDialog, OkWritesTheSectionsAndRecordsThatTheFileLacks) {
     const QByteArray text = ReadFile(folder + "Settings.dat");
     for (const char* section : {"[KOPPELING]", "[EMAIL]", "[SLIDESHOW]"}) EXPECT_TRUE(text.contains(section));
     EXPECT_EQ(DefaultCaption("image/bmp"), "Open with Tavu");
+}
+
+// A record file holds single lines without tabs: what was pasted is tidied and shown before it is stored.
+TEST_F(SettingsDialog, PastedLineBreaksAndTabsAreTidiedAndShownBeforeOk) {
+    const std::pair<const char*, std::function<QString()>> cases[] = {
+        {"Text5", [&] { return settings.SmtpServer(); }},
+        {"Text6", [&] { return settings.EmailAddress(); }},
+        {"Text7", [&] { return settings.SlideshowSeconds(); }},
+    };
+    for (const auto& [box, stored] : cases) {
+        const QString before = stored();
+        Visit(
+            [&] {
+                Find<QTabWidget>(*window, "SSTab1").setCurrentIndex(0);
+                Box(box).setText("two\nlines\tand\r\nthree\x03");
+                user.Reads("replaced by spaces");
+                Click(kOk);
+                EXPECT_EQ(stored(), before) << box;
+                EXPECT_EQ(Box(box).text(), "two lines and three") << box;
+                EXPECT_TRUE(Box(box).isVisible()) << box;
+            },
+            kOk);
+        EXPECT_EQ(stored(), "two lines and three") << box;
+    }
+}
+
+TEST_F(SettingsDialog, AContactIsAskedAgainWhenItHadToBeTidied) {
+    Visit(
+        [&] {
+            user.Types("Anna\nde Vries").Reads("replaced by spaces").Types("Anna de Vries");
+            user.Types("\ta@example.nl\r\n").Reads("replaced by spaces").Types("a@example.nl");
+            Click("Command9");
+            EXPECT_THAT(Entries("List2"), ElementsAre("*Anna de Vries (a@example.nl)"));
+        },
+        kCancel);
+    EXPECT_THAT(Contacts(folder).All(), ElementsAre(Contact{"Anna de Vries", "a@example.nl"}));
+}
+
+TEST_F(SettingsDialog, AProgramOrFolderWhoseNameHoldsALineBreakIsNotTaken) {
+    const QString editor = InHome("tools/my\npaint");
+    WriteFile(editor, "");
+    ASSERT_TRUE(MakeFolderTree(InHome("two\nlines")));
+    Visit(
+        [&] {
+            user.Chooses(editor)
+                .Reads("cannot be stored")
+                .Chooses(InHome("two\nlines"))
+                .Reads("cannot be stored");
+            for (const char* button : {"Command6", "Command13"}) Click(button);
+            EXPECT_EQ(Label("Label10"), "Edit with:");
+            EXPECT_EQ(Label("Label24"), "");
+        },
+        kOk);
+    EXPECT_EQ(settings.Editor(PictureType::Jpeg), "");
+    EXPECT_EQ(settings.OpenFolder(), "");
 }
 
 TEST_F(SettingsDialog, CancelKeepsOnlyTheEditorsAndTheFolder) {

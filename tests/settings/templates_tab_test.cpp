@@ -84,6 +84,9 @@ TEST_F(TemplateTab, RefusesWhatCannotBeUsedAndWritesNothing) {
         {"Text4", "-5", "whole numbers"},
         {"Text4", "1.5", "whole numbers"},
         {"Text4", "999999", "too high"},
+        {"Text1", "Two\nLines", "replaced by spaces"},
+        {"Text2", "\t-small", "replaced by spaces"},
+        {"Text3", "8\r\n00", "replaced by spaces"},
     };
     templates.Add({"Mine", PictureType::Jpeg, 60, false, "80", "60", true, "", true});
     const auto before = FileStampsBelow(InHome(""));
@@ -100,6 +103,22 @@ TEST_F(TemplateTab, RefusesWhatCannotBeUsedAndWritesNothing) {
             kCancel);
     }
     EXPECT_TRUE(FileStampsBelow(InHome("")) == before);
+}
+
+// The first press shows the tidied name, the second stores what the user saw.
+TEST_F(TemplateTab, APastedLineBreakIsShownAsASpaceBeforeItIsStored) {
+    Visit(
+        [&] {
+            Box("Text1").setText("Two\nLines\x03");
+            user.Reads("replaced by spaces");
+            Click(kAdd);
+            EXPECT_EQ(Box("Text1").text(), "Two Lines");
+            EXPECT_FALSE(templates.Find("Two Lines"));
+            Click(kAdd);
+        },
+        kCancel);
+    EXPECT_TRUE(templates.Find("Two Lines"));
+    EXPECT_THAT(InMenu(), ElementsAre("Two Lines"));
 }
 
 TEST_F(TemplateTab, TheVerbFollowsEveryChange) {

@@ -14,6 +14,9 @@ namespace {
 
 using testing::ElementsAre;
 
+// "(3/399):" for the third of 399 texts.
+QString Counter(int phrase) { return QString("(%1/%2):").arg(phrase).arg(kTextCount); }
+
 QList<QStringList> RowsOf(const QString& file) {
     QList<QStringList> rows;
     for (const Record& record : RecordFile::Parse(ReadFile(file)).Records(kAppendIndex)) {
@@ -88,7 +91,7 @@ TEST_F(TranslationWizard, IsBegunLeftResumedFinishedAndExportedWhole) {
         Box("Text1").clear();
         Click(kStart);
         EXPECT_EQ(Box("Text1").text(), "Anna");
-        EXPECT_THAT(Shown(), ElementsAre("(2/399):", sources[1], "draft"));
+        EXPECT_THAT(Shown(), ElementsAre(Counter(2), sources[1], "draft"));
         for (int n = 2; n < kTextCount; ++n) Enter(expected[n][3]);
         EXPECT_EQ(Button(kNext).text(), "OK");
         user.Reads("into Frysk.").Chooses(InHome("out/mine")).Reads("has been saved");
@@ -104,18 +107,35 @@ TEST_F(TranslationWizard, GoingBackStoresAnOlderTextButNotTheNewest) {
         Click(kStart);
         for (const char* text : {"one", "t\nw\r\no\t2", "three"}) Enter(text);
         Enter("four", kPrevious);
-        EXPECT_THAT(Shown(), ElementsAre("(3/399):", "Already running", "three"));
+        EXPECT_THAT(Shown(), ElementsAre(Counter(3), "Already running", "three"));
         Enter("-3", kPrevious);
         Enter("", kPrevious);
         EXPECT_THAT(Entries("List1"), ElementsAre("*one", "two 2", "-3"));
         EXPECT_EQ(Find<QGroupBox>(*window, "Frame2").title(), "Already translated (3)");
 
         List("List1").setCurrentRow(2);
-        EXPECT_THAT(Shown(), ElementsAre("(3/399):", "Already running", "-3"));
+        EXPECT_THAT(Shown(), ElementsAre(Counter(3), "Already running", "-3"));
         Click(kNext);
-        EXPECT_THAT(Shown(), ElementsAre("(4/399):", Tr(Text::SaveAsBusy), ""));
+        EXPECT_THAT(Shown(), ElementsAre(Counter(4), Tr(Text::SaveAsBusy), ""));
     });
     EXPECT_THAT(translations.Phrases(frisian), ElementsAre("one", "two 2", "-3"));
+}
+
+// Pasted into the target or the name, line breaks and tabs are tidied and shown before the walk begins.
+TEST_F(TranslationWizard, TheLanguageAndTheNameAreTidiedBeforeTheyAreStored) {
+    InWizard([&] {
+        Box("Text2").setText("Frysk\n");
+        Box("Text1").setText("Anna\tde Vries");
+        user.Reads("replaced by spaces");
+        Click(kStart);
+        EXPECT_EQ(Box("Text2").text() + '|' + Box("Text1").text(), "Frysk |Anna de Vries");
+        EXPECT_TRUE(Box("Text2").isEnabled());
+        EXPECT_FALSE(translations.FirstFrom("English"));
+        Click(kStart);
+        Enter("one");
+    });
+    EXPECT_EQ(translations.Find("English", "Frysk ")->TranslatedBy, "Anna de Vries");
+    EXPECT_THAT(translations.Phrases({"English", "Frysk ", "Anna de Vries"}), ElementsAre("one"));
 }
 
 TEST_F(TranslationWizard, ATextThatCouldNotBeStoredStaysInItsBox) {
@@ -125,7 +145,7 @@ TEST_F(TranslationWizard, ATextThatCouldNotBeStoredStaysInItsBox) {
         const FullDisk full(10);
         user.Answers("", Answer::Yes);
         Enter("one");
-        EXPECT_THAT(Shown(), ElementsAre("(1/399):", "View", "one"));
+        EXPECT_THAT(Shown(), ElementsAre(Counter(1), "View", "one"));
     });
 }
 

@@ -6,6 +6,7 @@
 #include "platform/file_list.h"
 #include "platform/files.h"
 #include "platform/process.h"
+#include "platform/safe_file.h"
 #include "support/testing.h"
 
 namespace tavu {
@@ -131,6 +132,15 @@ void XDesktop::Type(const QString& text) const { Xdotool({"type", "--delay", "2"
 
 void XDesktop::Click(QPoint on_screen) const {
     Xdotool({"mousemove", QString::number(on_screen.x()), QString::number(on_screen.y()), "click", "1"});
+}
+
+void XDesktop::CopyToClipboard(const QString& text) {
+    const QString file = InHome(".screen/clipboard");
+    WriteFile(file, text.toUtf8());
+    Start("xclip", {"-quiet", "-selection", "clipboard", "-in", file});
+    Await("the clipboard", [&] {
+        return RunProgram("xclip", {"-selection", "clipboard", "-out"}).value_or(QString()) == text;
+    });
 }
 
 QString XDesktop::Xdotool(const QStringList& arguments) const {

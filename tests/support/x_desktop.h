@@ -32,6 +32,8 @@ public:
     // Key names as xdotool knows them, separated by blanks: "alt+f Down Return".
     void Press(const QString& keys) const;
     void Type(const QString& text) const;
+    // Puts the text on the clipboard, to be pasted with ctrl+v; it stays there while the desktop lives.
+    void CopyToClipboard(const QString& text);
     void Click(QPoint on_screen) const;
     // For anything else. Returns what the tool printed.
     QString Xdotool(const QStringList& arguments) const;

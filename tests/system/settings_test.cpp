@@ -1,6 +1,7 @@
 // The settings dialog in the real viewer, worked with the keyboard.
 #include "picture/decoder.h"
 #include "platform/system_paths.h"
+#include "saveas/save_template.h"
 #include "services/language.h"
 #include "services/markers.h"
 #include "support/file_manager.h"
@@ -20,6 +21,8 @@ constexpr int kAskDeleting = 6;  // then editing, printing, and storing turns
 constexpr int kBrowseEditor = 11;
 constexpr int kManual = 6;        // then the seconds
 constexpr int kBrowseFolder = 2;  // after the tick box for the last folder
+constexpr int kTemplateName = 2;
+constexpr int kAddTemplate = 12;  // from the name
 
 class SettingsInTheViewer : public testing::Test {
 protected:
@@ -128,6 +131,25 @@ TEST_F(SettingsInTheViewer, OpenBeginsInTheChosenFolderAndTheNextStartInTheLastO
     EXPECT_TRUE(Shows(Qt::green));
     RestartViewer();
     EXPECT_TRUE(Shows(Qt::blue));
+}
+
+// Pasted into a template's name, a line break is shown as a space; the viewer goes on, and the template
+// is stored as it was shown.
+TEST_F(SettingsInTheViewer, APastedLineBreakBecomesASpaceInATemplatesName) {
+    const QString photo = WritePhoto(pictures + "a.jpg", Qt::red);
+    desktop.CopyToClipboard("Two\nLines");
+    viewer = &desktop.Start(at.InstallPath + "Tavu", {photo});
+    ASSERT_TRUE(Shows(Qt::red));
+    OpenSettings();
+    PressIn("Settings", "Right " + Tabs(kTemplateName) + "ctrl+a ctrl+v " + Tabs(kAddTemplate) + "space");
+    Close("Text adjusted", "Return");
+    EXPECT_EQ(Templates(at.InstallPath).All().size(), 1);
+    PressIn("Settings", "space");
+    Close("Settings", "Escape");
+    EXPECT_TRUE(Templates(at.InstallPath).Find("Two Lines"));
+    EXPECT_TRUE(viewer->IsRunning());
+    Close("Tavu", "alt+F4");
+    EXPECT_EQ(viewer->ExitStatus(), 0);
 }
 
 TEST_F(SettingsInTheViewer, TheSlideshowStartsByHandAndThenRunsAtTheChosenPace) {

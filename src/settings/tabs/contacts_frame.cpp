@@ -1,16 +1,27 @@
 #include "settings/tabs/contacts_frame.h"
 
 #include "platform/dialogs.h"
+#include "services/typed_text.h"
 
 namespace tavu {
 namespace {
 
+// Empty when the question is cancelled or left empty. A text with line breaks or tabs is tidied, and
+// asked again so that the user sees what will be stored.
+QString AskOneLine(const QString& prompt, const QString& title, QString proposal) {
+    for (;;) {
+        QString typed = InputBox(prompt, title, proposal);
+        if (!TidyAskedTexts({&typed})) return typed;
+        proposal = typed;
+    }
+}
+
 // Nothing when either question is cancelled or left empty.
 std::optional<Contact> AskContact(const Contact& proposal) {
-    const QString name = InputBox(Tr(Text::ContactNamePrompt) + ':', Tr(Text::Name), proposal.ContactName);
+    const QString name = AskOneLine(Tr(Text::ContactNamePrompt) + ':', Tr(Text::Name), proposal.ContactName);
     if (name.isEmpty()) return std::nullopt;
-    const QString address = InputBox(Tr(Text::ContactAddressPrompt) + ':', Tr(Text::ContactAddressTitle),
-                                     proposal.ContactAddress);
+    const QString address = AskOneLine(Tr(Text::ContactAddressPrompt) + ':', Tr(Text::ContactAddressTitle),
+                                       proposal.ContactAddress);
     if (address.isEmpty()) return std::nullopt;
     return Contact{name, address};
 }

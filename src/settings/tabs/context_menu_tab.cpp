@@ -1,6 +1,7 @@
 #include "settings/tabs/context_menu_tab.h"
 
 #include "services/context_menu.h"
+#include "services/typed_text.h"
 #include "settings/tabs/tab_layout.h"
 
 namespace tavu {
@@ -36,6 +37,8 @@ std::set<Verb> ContextMenuTab::TickedVerbs() const {
     std::erase_if(verbs, [this](Verb verb) { return !shows_verb_.at(verb)->isChecked(); });
     return verbs;
 }
+
+bool ContextMenuTab::TidyTyped() { return TidyTypedTexts({Text7}); }
 
 bool ContextMenuTab::Store() {
     for (const auto& [verb, box] : shows_verb_) {

@@ -15,6 +15,8 @@ public:
     explicit ContextMenuTab(Settings& settings);
 
     std::set<Verb> TickedVerbs() const;
+    // Line breaks and tabs in the boxes become spaces, and the user is told. Returns whether any did.
+    bool TidyTyped();
     bool Store();
 
 private:

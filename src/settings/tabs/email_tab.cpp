@@ -3,6 +3,7 @@
 #include <QFormLayout>
 
 #include "saveas/save_template.h"
+#include "services/typed_text.h"
 #include "settings/tabs/contacts_frame.h"
 
 namespace tavu {
@@ -31,6 +32,7 @@ void EmailTab::ListTemplates() {
 }
 
 void EmailTab::FocusContacts() { contacts_->setFocus(); }
+bool EmailTab::TidyTyped() { return TidyTypedTexts({Text5, Text6}); }
 
 bool EmailTab::Store() {
     return state_.settings.SetMailTemplate(ChosenTemplateName(*Combo3)) &&

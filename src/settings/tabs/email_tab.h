@@ -18,6 +18,8 @@ public:
     void ListTemplates();
     // For a visit to the contacts alone.
     void FocusContacts();
+    // Line breaks and tabs in the boxes become spaces, and the user is told. Returns whether any did.
+    bool TidyTyped();
     // The contacts are stored as soon as they are changed.
     bool Store();
 

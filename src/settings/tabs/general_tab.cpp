@@ -2,6 +2,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/paths.h"
+#include "services/typed_text.h"
 #include "settings/language_list.h"
 #include "settings/tabs/tab_layout.h"
 #include "settings/translation/translation_wizard.h"
@@ -99,7 +100,7 @@ void GeneralTab::Combo2_Click() {
 
 void GeneralTab::Command6_Click() {
     const QString editor = ChooseProgram(window(), Tr(Text::ChooseEditor), Tr(Text::FilterPrograms));
-    if (!editor.isEmpty()) SetEditor(editor);
+    if (!editor.isEmpty() && IsStorablePath(editor)) SetEditor(editor);
 }
 
 PictureType GeneralTab::EditedType() const { return kPictureTypes.at(Combo2->currentIndex()); }

@@ -1,6 +1,7 @@
 #include "settings/tabs/startup_tab.h"
 
 #include "platform/dialogs.h"
+#include "services/typed_text.h"
 #include "settings/tabs/tab_layout.h"
 
 namespace tavu {
@@ -24,7 +25,7 @@ StartupTab::StartupTab(Settings& settings) : settings_(settings) {
 
 void StartupTab::Command13_Click() {
     const QString folder = BrowseForFolder(window(), Tr(Text::DefaultOpenFolder) + '.');
-    if (!folder.isEmpty()) SetOpenFolder(folder);
+    if (!folder.isEmpty() && IsStorablePath(folder)) SetOpenFolder(folder);
 }
 
 void StartupTab::SetOpenFolder(const QString& folder) {

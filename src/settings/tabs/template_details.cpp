@@ -2,6 +2,8 @@
 
 #include <QFormLayout>
 
+#include "services/typed_text.h"
+
 namespace tavu {
 
 TemplateDetails::TemplateDetails() : QGroupBox(WithoutMnemonic(Tr(Text::Details))) {
@@ -72,6 +74,8 @@ SaveTemplate TemplateDetails::Typed() const {
             .ShowInContextMenu = Check8->isChecked(),
             .AskBeforeOverwrite = Check9->isChecked()};
 }
+
+bool TemplateDetails::TidyTyped() { return TidyTypedTexts({Text1, Text3, Text4, Text2}); }
 
 void TemplateDetails::Refresh() {
     Label7->setText(QualityCaption(Slider1->value()));

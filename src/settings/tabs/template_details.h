@@ -15,6 +15,8 @@ public:
 
     void Show(const SaveTemplate& shown);
     SaveTemplate Typed() const;
+    // Line breaks and tabs in the boxes become spaces, and the user is told. Returns whether any did.
+    bool TidyTyped();
 
 private:
     void LayOut();

@@ -44,11 +44,13 @@ void TemplatesTab::List1_Click() {
 }
 
 void TemplatesTab::Command8_Click() {
+    if (Frame1->TidyTyped()) return;
     const SaveTemplate added = Frame1->Typed();
     if (editor_.Add(added)) RefillAndSelect(added.TemplateName);
 }
 
 void TemplatesTab::Command7_Click() {
+    if (Frame1->TidyTyped()) return;
     const SaveTemplate changed = Frame1->Typed();
     const bool renamed = changed.TemplateName != editor_.SelectedName();
     if (editor_.ChangeSelected(changed) && renamed) RefillAndSelect(changed.TemplateName);

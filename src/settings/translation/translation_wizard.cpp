@@ -11,6 +11,7 @@
 #include "platform/system_paths.h"
 #include "services/messages.h"
 #include "services/product.h"
+#include "services/typed_text.h"
 #include "settings/language_list.h"
 #include "settings/tabs/tab_layout.h"
 #include "settings/translation/phrase_walk.h"
@@ -127,6 +128,7 @@ private:
     }
 
     void Command4_Click() {
+        if (TidyTypedTexts({Text2, Text1})) return;
         if (Text2->text().trimmed().isEmpty()) {
             ShowEmptyField(Text::TranslateTo);
             Text2->setFocus();

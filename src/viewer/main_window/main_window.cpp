@@ -11,6 +11,7 @@
 #include "platform/system_paths.h"
 #include "services/language.h"
 #include "services/markers.h"
+#include "services/typed_text.h"
 #include "viewer/instances.h"
 
 namespace tavu {
@@ -108,7 +109,8 @@ void Form1::Form_Terminate() {
     turning_.StoreNow();
     selection_.End();
     const QString& folder = position_.CurrentFolder();
-    if (remembers_folder_ && !folder.startsWith(state_.installation.InstallPath) &&
+    // A folder whose name holds a line break cannot be stored, and is not remembered.
+    if (remembers_folder_ && !folder.startsWith(state_.installation.InstallPath) && FitsOnOneLine(folder) &&
         folder != state_.settings.LastFolder()) {
         state_.settings.SetLastFolder(folder);
     }
