@@ -6,6 +6,7 @@
 #include "platform/file_list.h"
 #include "platform/mime_apps.h"
 #include "platform/process.h"
+#include "platform/safe_file.h"
 #include "platform/system_paths.h"
 #include "services/context_menu.h"
 #include "services/language.h"
@@ -92,6 +93,20 @@ TEST_F(FromTheArchive, TavuInstallsWorksAndLeavesOnlyTheUsersPhoto) {
     EXPECT_THAT(ListFiles(HomeFolder() + "Desktop"), IsEmpty());
     EXPECT_THAT(FileStampsBelow(at.InstallPath).keys(), ElementsAre(own_photo));
     EXPECT_THAT(ListFolders(at.InstallPath), IsEmpty());
+}
+
+// A shortcut job file cut short is told in the box of every program; Yes lets Linkor end as it would.
+TEST(Linkor, TellsOfADamagedJobFileAndStillDeletesIt) {
+    XDesktop desktop;
+    const QString folder = InHome("delivery/");
+    WriteFile(folder + "Linkor", ReadFile(TAVU_DELIVERY_DIR "Linkor"), {.executable = true});
+    const QByteArray header = ReadFile(TAVU_DEFAULTS_DIR "Settings.dat").left(99);
+    WriteFile(folder + "Temp.dat", header + "\r\n1295314012423130\r\n[APP");
+
+    Program& linkor = desktop.Start(folder + "Linkor");
+    desktop.Confirm("Fout!");
+    EXPECT_EQ(linkor.ExitStatus(), 0);
+    EXPECT_EQ(ListFiles(folder), QStringList{"Linkor"});
 }
 
 }  // namespace
