@@ -19,12 +19,14 @@ QString PlainDecimal(double number) {
     if (!std::isfinite(number)) return QString::number(number);
     // Rounded to fifteen digits first, so that 0.1 + 0.2 is written 0.3.
     std::array<char, 32> digits{};
-    auto end = std::to_chars(digits.begin(), digits.end(), number, std::chars_format::general, 15).ptr;
+    const char* end = std::to_chars(digits.begin(), digits.end(), number, std::chars_format::general, 15).ptr;
     std::from_chars(digits.begin(), end, number);
-    if (number == 0) number = 0;  // no "-0"
-    std::array<char, 400> plain{};
-    end = std::to_chars(plain.begin(), plain.end(), number, std::chars_format::fixed).ptr;
-    return QString::fromLatin1(plain.data(), end - plain.data());
+    if (number == 0) number = 0;    // no "-0"
+    std::array<char, 400> plain{};  // enough for the longest double
+    const auto [plain_end, error] =
+        std::to_chars(plain.begin(), plain.end(), number, std::chars_format::fixed);
+    if (error != std::errc()) return QString::number(number, 'f');
+    return QString::fromLatin1(plain.data(), plain_end - plain.data());
 }
 
 int Round(double number) {
