@@ -105,7 +105,7 @@ TEST_F(TranslationWizard, GoingBackStoresAnOlderTextButNotTheNewest) {
     InWizard([&] {
         Box("Text2").setText("Frysk");
         Click(kStart);
-        for (const char* text : {"one", "t\nw\r\no\t2", "three"}) Enter(text);
+        for (const char* text : {"one", "t\nw\r\no\t2\x03", "three"}) Enter(text);
         Enter("four", kPrevious);
         EXPECT_THAT(Shown(), ElementsAre(Counter(3), "Already running", "three"));
         Enter("-3", kPrevious);

@@ -9,7 +9,8 @@ namespace tavu {
 // The number of texts in the language in force, whichever language is translated from.
 int PhraseCount();
 
-// A typed translation as it is stored: without its line breaks, and with blanks for tabs.
+// A typed translation as it is stored: without its line breaks, with blanks for tabs, and without other
+// control characters.
 QString AsOneLine(QString typed);
 
 class PhraseWalk {
