@@ -506,8 +506,22 @@ enum class Text {
     PreviousPhoto = 397,
     NextPhoto = 398,
     ProgramNotStarted = 399,
+
+    // Failures told by their own cause
+    PhotosNotRead = 400,
+    NoPhotoGiven = 401,
+    SideTooLong = 402,
+    CollectionTooLarge = 403,
+    FileNotUsable = 404,
+    FileIsMissing = 405,
+    FileDiskFull = 406,
+    FileDenied = 407,
+    FileCutOff = 408,
+    FileInTheWay = 409,
+    FileOtherFault = 410,
+    UnexpectedFailure = 411,
 };
 
-inline constexpr int kTextCount = 399;
+inline constexpr int kTextCount = 411;
 
 }  // namespace tavu

@@ -12,6 +12,9 @@
 namespace tavu {
 namespace {
 
+// What the wizard shows above a text: its number, of all.
+QString Position(int n) { return QString("(%1/%2):").arg(n).arg(kTextCount); }
+
 using testing::ElementsAre;
 
 QList<QStringList> RowsOf(const QString& file) {
@@ -88,7 +91,7 @@ TEST_F(TranslationWizard, IsBegunLeftResumedFinishedAndExportedWhole) {
         Box("Text1").clear();
         Click(kStart);
         EXPECT_EQ(Box("Text1").text(), "Anna");
-        EXPECT_THAT(Shown(), ElementsAre("(2/399):", sources[1], "draft"));
+        EXPECT_THAT(Shown(), ElementsAre(Position(2), sources[1], "draft"));
         for (int n = 2; n < kTextCount; ++n) Enter(expected[n][3]);
         EXPECT_EQ(Button(kNext).text(), "OK");
         user.Reads("into Frysk.").Chooses(InHome("out/mine")).Reads("has been saved");
@@ -104,16 +107,16 @@ TEST_F(TranslationWizard, GoingBackStoresAnOlderTextButNotTheNewest) {
         Click(kStart);
         for (const char* text : {"one", "t\nw\r\no\t2", "three"}) Enter(text);
         Enter("four", kPrevious);
-        EXPECT_THAT(Shown(), ElementsAre("(3/399):", "Already running", "three"));
+        EXPECT_THAT(Shown(), ElementsAre(Position(3), "Already running", "three"));
         Enter("-3", kPrevious);
         Enter("", kPrevious);
         EXPECT_THAT(Entries("List1"), ElementsAre("*one", "two 2", "-3"));
         EXPECT_EQ(Find<QGroupBox>(*window, "Frame2").title(), "Already translated (3)");
 
         List("List1").setCurrentRow(2);
-        EXPECT_THAT(Shown(), ElementsAre("(3/399):", "Already running", "-3"));
+        EXPECT_THAT(Shown(), ElementsAre(Position(3), "Already running", "-3"));
         Click(kNext);
-        EXPECT_THAT(Shown(), ElementsAre("(4/399):", Tr(Text::SaveAsBusy), ""));
+        EXPECT_THAT(Shown(), ElementsAre(Position(4), Tr(Text::SaveAsBusy), ""));
     });
     EXPECT_THAT(translations.Phrases(frisian), ElementsAre("one", "two 2", "-3"));
 }
@@ -125,7 +128,7 @@ TEST_F(TranslationWizard, ATextThatCouldNotBeStoredStaysInItsBox) {
         const FullDisk full(10);
         user.Answers("", Answer::Yes);
         Enter("one");
-        EXPECT_THAT(Shown(), ElementsAre("(1/399):", "View", "one"));
+        EXPECT_THAT(Shown(), ElementsAre(Position(1), "View", "one"));
     });
 }
 
