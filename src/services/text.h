@@ -520,8 +520,9 @@ enum class Text {
     FileInTheWay = 409,
     FileOtherFault = 410,
     UnexpectedFailure = 411,
+    PictureTooLarge = 412,
 };
 
-inline constexpr int kTextCount = 411;
+inline constexpr int kTextCount = 412;
 
 }  // namespace tavu

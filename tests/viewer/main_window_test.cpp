@@ -234,6 +234,16 @@ TEST_F(Viewer, TheSelectionKeepsACopyOfEachPhotoAsItIsNow) {
     EXPECT_EQ(ReadMailMarker(at), MailFolderHolder::Nobody);
 }
 
+TEST_F(Viewer, APictureTooLargeToShowIsCalledSoAndTheNextIsShown) {
+    QByteArray bytes = ReadFile(b);
+    constexpr int kBitmapWidthAt = 18;
+    bytes.replace(kBitmapWidthAt, 4, QByteArray::fromHex("70110100"));  // 70,000 pixels wide
+    WriteFile(b, bytes);
+    user.Reads(b + ' ' + Tr(Text::PictureTooLarge));
+    StartOn(b);
+    EXPECT_EQ(Panel(1), c);
+}
+
 // A failure that no command foresaw is told where every event ends, and in the user's language.
 TEST_F(Viewer, AFolderInThePlaceOfTheMailMarkerIsToldInDutch) {
     Settings(at.InstallPath).SetLanguage("Nederlands");
