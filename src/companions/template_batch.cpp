@@ -12,7 +12,7 @@ namespace tavu {
 void TemplateBatch::Run(const QueuedJob& job) {
     const auto recipe = UsableTemplate(job.template_name);
     if (!recipe) return;
-    failed_ += ApplyTemplateToPhoto(*recipe, job.photo, ClaimOutputName(*recipe, job.photo)).failed;
+    outcome_ += ApplyTemplateToPhoto(*recipe, job.photo, ClaimOutputName(*recipe, job.photo));
 }
 
 // What is wrong with a template is said once, not for each of fifty photos.

@@ -4,6 +4,7 @@
 #include <QSet>
 
 #include "companions/job_queue.h"
+#include "saveas/job_outcome.h"
 #include "saveas/save_template.h"
 #include "services/installation.h"
 
@@ -15,8 +16,8 @@ public:
         : templates_(installation.InstallPath), queue_(queue) {}
 
     void Run(const QueuedJob& job);
-    // The names of the files that were not written, for one message at the end.
-    const QStringList& Failed() const { return failed_; }
+    // What was not written, and why, for one message at the end.
+    const JobOutcome& Outcome() const { return outcome_; }
 
 private:
     std::optional<SaveTemplate> UsableTemplate(const QString& name);
@@ -26,7 +27,7 @@ private:
     const JobQueue& queue_;
     QSet<QString> refused_templates_;
     QHash<QString, QString> photo_of_output_;  // both as paths
-    QStringList failed_;
+    JobOutcome outcome_;
 };
 
 }  // namespace tavu

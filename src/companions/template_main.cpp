@@ -13,6 +13,12 @@ int main(int argc, char** argv) {
     const QueuedJob job{.template_name = args[2], .photo = AbsolutePath(args[3])};
 
     const Installation installation = LocateInstallation();
+    if (job.photo.isEmpty()) {
+        // A file manager always names one; a command typed by hand may not.
+        const Application application(argc, argv);
+        if (LoadCompanionLanguage(installation)) ShowError(Tr(Text::NoPhotoGiven), Tr(Text::ErrorTitle));
+        return EXIT_FAILURE;
+    }
     CreateTempFolders(installation);
     JobQueue queue(installation.QueueFolder);
     const bool queued = queue.Add(job);

@@ -28,12 +28,12 @@ public:
         connect(Timer2, &QTimer::timeout, this, &Form1::Timer2_Timer);
     }
 
-    // The names of the files that were not written.
-    QStringList Run() {
+    // What was not written, and why.
+    JobOutcome Run() {
         // The first tick comes late on purpose: by then the photos that were chosen together are all queued.
         Timer2->start(kTick);
         working_.exec();
-        return batch_.Failed();
+        return batch_.Outcome();
     }
 
     // Escape, or the window's close button. The window stays until the work has stopped.
@@ -94,9 +94,9 @@ private:
 }  // namespace
 
 bool WorkOffQueue(const Installation& installation, JobQueue& queue) {
-    const QStringList failed = Form1(installation, queue).Run();
-    ReportFiles(Text::FilesNotWritten, failed);
-    return failed.isEmpty();
+    const JobOutcome outcome = Form1(installation, queue).Run();
+    ReportFailures(outcome);
+    return outcome.failed.isEmpty() && outcome.unreadable.isEmpty();
 }
 
 }  // namespace tavu

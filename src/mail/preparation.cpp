@@ -53,6 +53,7 @@ JobOutcome CopySelection(const Installation& at, const JobOptions& options, cons
     if (scaled.stopped) return {.stopped = true};
     JobOutcome outcome = CopyFiles(at.ToSendFolder, scaled.written, folder, progress);
     outcome.failed = scaled.failed + outcome.failed;
+    outcome.unreadable = scaled.unreadable;
     return outcome;
 }
 

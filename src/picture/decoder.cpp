@@ -10,9 +10,9 @@ constexpr int kLongestSide = 65'535;
 // The library reduces by averaging blocks, which aliases. With this much in hand our filter removes that.
 constexpr double kFileFidelityMargin = 1.75;
 
-bool IsPlausible(QSize size) {
-    return !size.isEmpty() && std::max(size.width(), size.height()) <= kLongestSide &&
-           qint64{size.width()} * size.height() <= kMostPixels;
+bool IsTooLarge(QSize size) {
+    return std::max(size.width(), size.height()) > kLongestSide ||
+           qint64{size.width()} * size.height() > kMostPixels;
 }
 
 std::unique_ptr<FormatReader> OpenByContent(ByteReader bytes) {
@@ -30,7 +30,7 @@ void FailingAsUnreadable(const auto& work) {
     } catch (const FileError& error) {
         throw UnreadablePicture(error.what());
     } catch (const std::bad_alloc&) {
-        throw UnreadablePicture("The picture does not fit in memory");
+        throw UnreadablePicture("The picture does not fit in memory", UnreadablePicture::Cause::TooLarge);
     }
 }
 
@@ -53,7 +53,9 @@ PictureDecoder::~PictureDecoder() = default;
 void PictureDecoder::Open(ByteReader bytes) {
     reader_ = OpenByContent(std::move(bytes));
     true_size_ = reader_->Size();
-    RequireSound(IsPlausible(true_size_));
+    RequireSound(!true_size_.isEmpty());
+    if (IsTooLarge(true_size_))
+        throw UnreadablePicture("The picture is too large", UnreadablePicture::Cause::TooLarge);
     ScaleTo(true_size_);
 }
 

@@ -11,7 +11,13 @@ namespace tavu {
 // The file is missing, damaged, absurdly large or of a kind that Tavu does not read.
 class UnreadablePicture : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    // Only a picture that is too large is told apart: the user may have another program for it.
+    enum class Cause { Unreadable, TooLarge };
+
+    explicit UnreadablePicture(const std::string& what, Cause why = Cause::Unreadable)
+        : std::runtime_error(what), cause(why) {}
+
+    Cause cause;
 };
 
 // The pixels are not set. Throws std::bad_alloc where QImage would silently stay empty.

@@ -16,6 +16,7 @@ namespace tavu {
 namespace {
 
 int program_name_only = 1;
+std::function<void(const std::exception&)> failure_teller;
 
 QString StandardTextsFile(const QString& language_name) {
     const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + '/';
@@ -51,9 +52,17 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
-        ShowError(QString::fromUtf8(error.what()), applicationName());
+        if (failure_teller) {
+            failure_teller(error);
+        } else {
+            ShowError(QString::fromUtf8(error.what()), applicationName());
+        }
         return true;
     }
+}
+
+void TellFailuresWith(std::function<void(const std::exception&)> teller) {
+    failure_teller = std::move(teller);
 }
 
 void YieldToEventLoop() { QCoreApplication::processEvents(); }

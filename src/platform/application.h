@@ -3,6 +3,8 @@
 
 #include <QApplication>
 
+#include <functional>
+
 namespace tavu {
 
 // Everything after the program's name, whole: Qt does not get to take its own options out.
@@ -21,6 +23,10 @@ public:
 private:
     QStringList arguments_;
 };
+
+// How notify tells the user of such an exception, once the program's texts are known. Until then it shows
+// what the exception says.
+void TellFailuresWith(std::function<void(const std::exception&)> teller);
 
 // Lets windows repaint and buttons work in the middle of a long job.
 void YieldToEventLoop();

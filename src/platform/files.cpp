@@ -25,6 +25,9 @@ FileError::Cause CauseOf(int system_error) {
         case EPERM:
         case EROFS: return FileError::Cause::Denied;
         case ENODATA: return FileError::Cause::CutOff;
+        case EEXIST:
+        case EISDIR:
+        case ENOTEMPTY: return FileError::Cause::InTheWay;
         default: return FileError::Cause::Other;
     }
 }
@@ -51,6 +54,7 @@ int OpenRegularFile(const QString& path, Descriptor& descriptor) {
 
 FileError::FileError(const QString& path, int system_error)
     : std::runtime_error(path.toStdString() + ": " + std::strerror(system_error)),
+      path_(path),
       cause_(CauseOf(system_error)) {}
 
 InputFile::InputFile(const QString& path) : path_(path) {

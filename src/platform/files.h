@@ -14,12 +14,14 @@ namespace tavu {
 // A file could not be read or written.
 class FileError : public std::runtime_error {
 public:
-    enum class Cause { NotFound, DiskFull, Denied, CutOff, Other };
+    enum class Cause { NotFound, DiskFull, Denied, CutOff, InTheWay, Other };
 
     FileError(const QString& path, int system_error);
     Cause GetCause() const { return cause_; }
+    const QString& Path() const { return path_; }
 
 private:
+    QString path_;
     Cause cause_;
 };
 

@@ -76,7 +76,7 @@ public:
             Write(source, folder + name);
             outcome.written << name;
         } catch (const UnreadablePicture&) {
-            outcome.failed << name;
+            outcome.unreadable << GetFileName(source);
         } catch (const std::exception&) {
             outcome.failed << name;
             outcome.write_failed = true;

@@ -57,8 +57,10 @@ bool HasHeaderLine(const QString& path) {
 Collection::Collection(const QString& path) : file_(path) {
     try {
         ReadTextPart();
-    } catch (const StoreError&) {
-        throw BadCollection(BadCollection::Flaw::Damaged);
+    } catch (const StoreError& error) {
+        // The store reads only so much text, so that a hostile file cannot take all memory.
+        const bool too_large = error.run_time == RunTimeError::OutOfRange && error.routine == Routine::Caller;
+        throw BadCollection(too_large ? BadCollection::Flaw::TooLarge : BadCollection::Flaw::Damaged);
     }
 }
 

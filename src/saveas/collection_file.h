@@ -32,7 +32,7 @@ struct CollectionEntry {
 
 class BadCollection : public std::runtime_error {
 public:
-    enum class Flaw { NoHeader, Damaged };
+    enum class Flaw { NoHeader, Damaged, TooLarge };
     explicit BadCollection(Flaw what) : std::runtime_error("Not a sound collection file"), flaw(what) {}
 
     Flaw flaw;

@@ -4,7 +4,18 @@
 
 namespace tavu {
 
-void ReportFailures(const JobOutcome& outcome) { ReportFiles(Text::FilesNotWritten, outcome.failed); }
+void ReportFailures(const JobOutcome& outcome) {
+    ReportFiles({{Text::PhotosNotRead, outcome.unreadable}, {Text::FilesNotWritten, outcome.failed}});
+}
+
+JobOutcome& operator+=(JobOutcome& outcome, const JobOutcome& more) {
+    outcome.written += more.written;
+    outcome.failed += more.failed;
+    outcome.unreadable += more.unreadable;
+    outcome.write_failed = outcome.write_failed || more.write_failed;
+    outcome.stopped = outcome.stopped || more.stopped;
+    return outcome;
+}
 
 JobOutcome RunAndReport(QWidget* parent, const QString& caption, const QString& description,
                         const std::function<JobOutcome(Progress&)>& job) {

@@ -9,9 +9,11 @@
 namespace tavu {
 
 struct JobOutcome {
-    // File names. A file that the user chose to skip is in neither list.
+    // File names. A file that the user chose to skip is in none of the lists.
     QStringList written;
     QStringList failed;
+    // The photos that could not be read, by their own names; nothing was written for them.
+    QStringList unreadable;
     // Not every failure was an unreadable source: the disk may be full.
     bool write_failed = false;
     // By the user, or before it began.
@@ -19,6 +21,8 @@ struct JobOutcome {
 };
 
 void ReportFailures(const JobOutcome& outcome);
+// Gathers the files of another job of the same run.
+JobOutcome& operator+=(JobOutcome& outcome, const JobOutcome& more);
 // Runs the job in the progress window and reports its failures once that has closed.
 JobOutcome RunAndReport(QWidget* parent, const QString& caption, const QString& description,
                         const std::function<JobOutcome(Progress&)>& job);

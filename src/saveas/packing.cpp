@@ -23,24 +23,37 @@ bool Attempt(const std::function<void()>& work) {
     }
 }
 
+enum class Listing { Listed, Unreadable, NotStorable };
+
+Listing List(CollectionWriter& writer, const QString& photo) {
+    try {
+        writer.AddFileToCollection(photo);
+        return Listing::Listed;
+    } catch (const FileError&) {
+        return Listing::Unreadable;
+    } catch (const StoreError&) {
+        return Listing::NotStorable;
+    }
+}
+
 JobOutcome NotWritten(JobOutcome outcome, const QString& collection) {
     outcome.failed.prepend(GetFileName(collection));
     outcome.write_failed = true;
     return outcome;
 }
 
-// `failed` names the photos that were lost on the way here.
-JobOutcome Pack(const QString& folder, const QStringList& names, const QStringList& failed,
+// `lost` holds the photos that were lost on the way here.
+JobOutcome Pack(const QString& folder, const QStringList& names, const JobOutcome& lost,
                 const QString& collection, Progress& progress) {
     progress.Describe(Tr(Text::CreatingCollection) + "...");
-    JobOutcome outcome{.failed = failed};
+    JobOutcome outcome{.failed = lost.failed, .unreadable = lost.unreadable};
     CollectionWriter writer = CollectionWriter::CreateCollectionFile(collection).value();
     qsizetype listed = 0;
     for (const QString& name : names) {
-        if (Attempt([&] { writer.AddFileToCollection(WithSlash(folder) + name); })) {
-            ++listed;
-        } else {
-            outcome.failed << name;
+        switch (List(writer, WithSlash(folder) + name)) {
+            case Listing::Listed: ++listed; break;
+            case Listing::Unreadable: outcome.unreadable << name; break;
+            case Listing::NotStorable: outcome.failed << name; break;
         }
     }
     if (listed == 0) return NotWritten(outcome, collection);
@@ -74,8 +87,9 @@ JobOutcome PackThroughTemplate(const SaveTemplate& recipe, const QString& folder
     const JobOutcome scaled = ApplyTemplateToFolder(unasked, folder, work_folder, progress);
     if (scaled.stopped || progress.ShouldStop(Text::StopProcessingQuestion)) return {.stopped = true};
     // A collection that lacks sound photos must not take the place of an old one.
-    if (scaled.write_failed) return NotWritten({.failed = scaled.failed}, collection);
-    return Pack(work_folder, scaled.written, scaled.failed, collection, progress);
+    if (scaled.write_failed)
+        return NotWritten({.failed = scaled.failed, .unreadable = scaled.unreadable}, collection);
+    return Pack(work_folder, scaled.written, scaled, collection, progress);
 }
 
 }  // namespace tavu

@@ -22,9 +22,10 @@ double PixelsIn(const QString& text) {
 bool TypedSize::IsComplete() const { return PixelsIn(width) > 0 && PixelsIn(height) > 0; }
 
 bool TypedSize::IsTooLarge() const {
-    return PixelsIn(width) * PixelsIn(height) > kMostPixels ||
-           std::max(PixelsIn(width), PixelsIn(height)) > kLongestSide;
+    return HasTooLongASide() || PixelsIn(width) * PixelsIn(height) > kMostPixels;
 }
+
+bool TypedSize::HasTooLongASide() const { return std::max(PixelsIn(width), PixelsIn(height)) > kLongestSide; }
 
 std::optional<QSize> TypedSize::Usable() const {
     if (!IsComplete() || IsTooLarge()) return std::nullopt;
@@ -32,7 +33,9 @@ std::optional<QSize> TypedSize::Usable() const {
 }
 
 std::optional<QSize> TypedSize::Checked() const {
-    if (IsTooLarge()) {
+    if (HasTooLongASide()) {
+        ShowError(Tr(Text::SideTooLong), Tr(Text::ResolutionTooHighTitle));
+    } else if (IsTooLarge()) {
         ShowError(Tr(Text::ResolutionTooHigh), Tr(Text::ResolutionTooHighTitle));
     } else if (!IsComplete()) {
         ShowError(Tr(Text::InvalidSize), Tr(Text::ErrorTitle));

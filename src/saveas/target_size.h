@@ -14,7 +14,9 @@ struct TypedSize {
 
     // Both are whole numbers above zero.
     bool IsComplete() const;
+    // Too many pixels, or a side longer than a JPEG can be.
     bool IsTooLarge() const;
+    bool HasTooLongASide() const;
     // Nothing unless it is complete and not too large.
     std::optional<QSize> Usable() const;
     // The same, and the user is told what is wrong.

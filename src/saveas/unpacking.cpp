@@ -13,6 +13,15 @@ std::nullopt_t Refuse(const QString& path, Text reason, Text title) {
     return std::nullopt;
 }
 
+Text ReasonFor(BadCollection::Flaw flaw) {
+    switch (flaw) {
+        case BadCollection::Flaw::NoHeader: return Text::HasNoHeader;
+        case BadCollection::Flaw::TooLarge: return Text::CollectionTooLarge;
+        case BadCollection::Flaw::Damaged: break;
+    }
+    return Text::CollectionDamaged;
+}
+
 void Unpack(const Collection& collection, const QString& path, const QString& folder, Text caption,
             Text description, QWidget* parent) {
     RunAndReport(parent, Tr(caption) + "...", Tr(description) + ": " + GetFileName(path) + '.',
@@ -48,8 +57,7 @@ std::optional<Collection> OpenCollectionFile(const QString& path, const QString&
         ShowError("Het wachtwoord is onjuist!", "Onjuist wachtwoord!");
         return std::nullopt;
     } catch (const BadCollection& bad) {
-        const bool no_header = bad.flaw == BadCollection::Flaw::NoHeader;
-        return Refuse(path, no_header ? Text::HasNoHeader : Text::CollectionDamaged, Text::HasNoHeaderTitle);
+        return Refuse(path, ReasonFor(bad.flaw), Text::HasNoHeaderTitle);
     } catch (const FileError&) {
         return Refuse(path, Text::IsNotACollection, Text::IsNotACollectionTitle);
     }

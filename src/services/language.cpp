@@ -4,6 +4,7 @@
 #include "platform/dialogs.h"
 #include "platform/file_list.h"
 #include "recordfile/lees_schrijf.h"
+#include "services/messages.h"
 #include "services/product.h"
 #include "services/settings.h"
 
@@ -50,6 +51,7 @@ const Language& LanguageTable() { return language_table; }
 void UseLanguage(Language language) {
     UseStandardTexts(language.name);
     language_table = std::move(language);
+    TellFailuresWith(TellFailure);
 }
 
 QString Tr(Text text) { return language_table.texts.value(static_cast<int>(text) - 1); }

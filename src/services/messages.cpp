@@ -1,8 +1,24 @@
 #include "services/messages.h"
 
+#include "platform/files.h"
 #include "services/language.h"
 
 namespace tavu {
+namespace {
+
+Text Reason(FileError::Cause cause) {
+    switch (cause) {
+        case FileError::Cause::NotFound: return Text::FileIsMissing;
+        case FileError::Cause::DiskFull: return Text::FileDiskFull;
+        case FileError::Cause::Denied: return Text::FileDenied;
+        case FileError::Cause::CutOff: return Text::FileCutOff;
+        case FileError::Cause::InTheWay: return Text::FileInTheWay;
+        case FileError::Cause::Other: break;
+    }
+    return Text::FileOtherFault;
+}
+
+}  // namespace
 
 Answer AskOverwrite(const QString& file) {
     return AskYesNoCancel(
@@ -31,13 +47,30 @@ QString FileListing(Text heading, const QStringList& files, qsizetype most_shown
 }
 
 void ReportFiles(Text heading, const QStringList& files, Text title) {
+    ReportFiles({{heading, files}}, title);
+}
+
+void ReportFiles(const QList<std::pair<Text, QStringList>>& listings, Text title) {
     constexpr qsizetype kMostShown = 15;
-    if (!files.isEmpty()) ShowError(FileListing(heading, files, kMostShown), Tr(title));
+    QStringList parts;
+    for (const auto& [heading, files] : listings) {
+        if (!files.isEmpty()) parts << FileListing(heading, files, kMostShown);
+    }
+    if (!parts.isEmpty()) ShowError(parts.join("\n\n"), Tr(title));
 }
 
 void ShowFileNotSaved(const QString& path) {
     ShowError(Tr(Text::TheFile) + ": " + path + ' ' + Tr(Text::FileNotSaved), Tr(Text::ErrorTitle));
 }
+
+QString FailureText(const std::exception& failure) {
+    const auto* file = dynamic_cast<const FileError*>(&failure);
+    if (!file) return Tr(Text::UnexpectedFailure);
+    return Tr(Text::TheFile) + ' ' + file->Path() + ' ' + Tr(Text::FileNotUsable) + ": " +
+           Tr(Reason(file->GetCause())) + '.';
+}
+
+void TellFailure(const std::exception& failure) { ShowError(FailureText(failure), Tr(Text::ErrorTitle)); }
 
 void ShowPictureNotSaved() { ShowError(Tr(Text::PictureNotSaved), Tr(Text::PictureNotSavedTitle)); }
 

@@ -28,7 +28,13 @@ private:
 QString FileListing(Text heading, const QStringList& files, qsizetype most_shown);
 // One message for all the files that a job failed on; none when there are none.
 void ReportFiles(Text heading, const QStringList& files, Text title = Text::ErrorTitle);
+// The same for failures of several kinds, each list under its own heading.
+void ReportFiles(const QList<std::pair<Text, QStringList>>& listings, Text title = Text::ErrorTitle);
 void ShowFileNotSaved(const QString& path);
+// What went wrong, in the chosen language: for a file, which one and why.
+QString FailureText(const std::exception& failure);
+// The last stop of a failure that no command handled.
+void TellFailure(const std::exception& failure);
 void ShowPictureNotSaved();
 void ShowMailFolderBusy();
 // The field is named by the text of its label.

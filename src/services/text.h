@@ -511,8 +511,23 @@ enum class Text {
     TypedTextTidied = 400,
     TypedTextTidiedTitle = 401,
     PathNotStorable = 402,
+
+    // Failures told by their own cause
+    PhotosNotRead = 403,
+    NoPhotoGiven = 404,
+    SideTooLong = 405,
+    CollectionTooLarge = 406,
+    FileNotUsable = 407,
+    FileIsMissing = 408,
+    FileDiskFull = 409,
+    FileDenied = 410,
+    FileCutOff = 411,
+    FileInTheWay = 412,
+    FileOtherFault = 413,
+    UnexpectedFailure = 414,
+    PictureTooLarge = 415,
 };
 
-inline constexpr int kTextCount = 402;
+inline constexpr int kTextCount = 415;
 
 }  // namespace tavu

@@ -12,16 +12,18 @@
 
 namespace tavu {
 
-void ShowUnreadable(const QString& path) {
-    ShowError(Tr(Text::TheFile) + ": " + path + ' ' + Tr(Text::CannotBeOpened),
-              Tr(Text::CannotBeOpenedTitle));
+void ShowUnreadable(const QString& path, const UnreadablePicture& why) {
+    const bool too_large = why.cause == UnreadablePicture::Cause::TooLarge;
+    ShowError(
+        Tr(Text::TheFile) + ": " + path + ' ' + Tr(too_large ? Text::PictureTooLarge : Text::CannotBeOpened),
+        Tr(Text::CannotBeOpenedTitle));
 }
 
 std::optional<QImage> LoadOrTell(const QString& path) {
     try {
         return LoadPicture(path);
-    } catch (const UnreadablePicture&) {
-        ShowUnreadable(path);
+    } catch (const UnreadablePicture& why) {
+        ShowUnreadable(path, why);
         return std::nullopt;
     }
 }

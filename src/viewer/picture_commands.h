@@ -3,12 +3,13 @@
 
 #include <optional>
 
+#include "picture/picture.h"
 #include "platform/printer.h"
 #include "services/settings.h"
 
 namespace tavu {
 
-void ShowUnreadable(const QString& path);
+void ShowUnreadable(const QString& path, const UnreadablePicture& why);
 // The whole picture; nothing, after a message, when it cannot be read.
 std::optional<QImage> LoadOrTell(const QString& path);
 

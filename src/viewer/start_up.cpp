@@ -5,6 +5,7 @@
 #include "platform/dialogs.h"
 #include "recordfile/store_error.h"
 #include "services/language.h"
+#include "services/messages.h"
 #include "services/start_up.h"
 #include "viewer/errands.h"
 #include "viewer/instances.h"
@@ -46,7 +47,7 @@ bool RunViewer(const QStringList& arguments) {
         AppState state(installation);
         return RunErrand(state, *launch);
     } catch (const std::exception& error) {
-        ShowError(QString::fromUtf8(error.what()), Tr(Text::ErrorTitle));
+        TellFailure(error);
         return false;
     }
 }

@@ -98,7 +98,7 @@ TEST_F(TemplateWorker, FailuresAreToldOnceAtTheEnd) {
         box.close();
     });
     EXPECT_FALSE(WorkOffQueue(at, queue));
-    EXPECT_THAT(user.Messages(), ElementsAre("These files could not be written:\na_s.jpg\ngone_s.jpg"));
+    EXPECT_THAT(user.Messages(), ElementsAre("These photos could not be read:\na.jpg\ngone.jpg"));
     EXPECT_TRUE(FileExists(photos + "b_s.jpg"));
 }
 

@@ -95,7 +95,7 @@ TEST_F(EmailRoad, ACollectionOfScaledPhotos) {
 
 TEST_F(EmailRoad, AnUnreadablePhotoIsNamedAndTheRestIsSent) {
     WriteFile(at.MailFolder + "broken.jpg", "no picture");
-    user.In("Form6", Chooses(kScaled)).Reads("could not be written:\nbroken_web.jpg");
+    user.In("Form6", Chooses(kScaled)).Reads("These photos could not be read:\nbroken.jpg");
     EXPECT_EQ(Deliver().keys(), scaled_names);
 }
 

@@ -93,9 +93,19 @@ TEST(BitmapAndGif, ACutOffFileIsUnreadableAndAChangedByteDoesNoHarm) {
 }
 
 TEST(Decoder, RefusesAbsurdSizesOtherFormatsAndMissingFiles) {
-    for (const QSize size :
-         {QSize(0, 1), QSize(-1, 1), QSize(60'000, 60'000), QSize(1, INT_MIN), QSize(INT_MAX, 1)})
-        EXPECT_THROW(PictureDecoder(Bitmap(size, 8, 1, kPalette, "0001")), UnreadablePicture);
+    using Cause = UnreadablePicture::Cause;
+    const std::pair<QSize, Cause> sizes[] = {
+        {{0, 1}, Cause::Unreadable},         {{-1, 1}, Cause::Unreadable},
+        {{60'000, 60'000}, Cause::TooLarge}, {{70'000, 1}, Cause::TooLarge},
+        {{1, INT_MIN}, Cause::Unreadable},   {{INT_MAX, 1}, Cause::TooLarge}};
+    for (const auto& [size, cause] : sizes) {
+        try {
+            PictureDecoder(Bitmap(size, 8, 1, kPalette, "0001"));
+            ADD_FAILURE() << "Read: " << SizeText(size).toStdString();
+        } catch (const UnreadablePicture& refused) {
+            EXPECT_EQ(refused.cause, cause) << SizeText(size).toStdString();
+        }
+    }
 
     QBuffer png;
     ASSERT_TRUE(QuarteredPicture({8, 8}).save(&png, "PNG"));

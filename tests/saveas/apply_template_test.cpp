@@ -55,7 +55,7 @@ TEST_F(ApplyTemplate, WritesOnePhotoBesideItselfAsTheTemplateSays) {
 TEST_F(ApplyTemplate, IsBusyWhileItLetsTimersTick) {
     bool busy_in_tick = false;
     QTimer::singleShot(0, [&] { busy_in_tick = TemplateBusy(); });
-    EXPECT_EQ(ApplyTemplateToPhoto(recipe, in + "missing.jpg").failed, QStringList{"missing.jpg"});
+    EXPECT_EQ(ApplyTemplateToPhoto(recipe, in + "missing.jpg").unreadable, QStringList{"missing.jpg"});
     EXPECT_TRUE(busy_in_tick);
     EXPECT_FALSE(TemplateBusy());
 }
@@ -66,10 +66,16 @@ TEST_F(ApplyTemplate, AnUnusableSizeOrSuffixWritesNothing) {
         user.Reads(Tr(Text::InvalidSize));
         EXPECT_TRUE(ToFolder().stopped);
     }
-    for (const char* width : {"7001", "99999999999999999999"}) {
-        AskFor(width, "5000");
-        user.Reads(Tr(Text::ResolutionTooHigh));
-        EXPECT_TRUE(ApplyTemplateToPhoto(recipe, in + "b.bmp").stopped);
+    // Each limit is named: a side too long for a JPEG, or too many pixels in all.
+    const std::tuple<const char*, const char*, Text> too_large[] = {
+        {"7001", "5000", Text::ResolutionTooHigh},
+        {"99999999999999999999", "5000", Text::SideTooLong},
+        {"66000", "10", Text::SideTooLong},
+        {"10", "65501", Text::SideTooLong}};
+    for (const auto& [width, height, reason] : too_large) {
+        AskFor(width, height);
+        user.Reads(Tr(reason));
+        EXPECT_TRUE(ApplyTemplateToPhoto(recipe, in + "b.bmp").stopped) << width << 'x' << height;
     }
     recipe.KeepOriginalSize = true;
     recipe.FileNameSuffix = "/../escaped";
@@ -119,14 +125,16 @@ TEST_F(ApplyTemplate, CancelAsksAndKeepsWhatIsWritten) {
 TEST_F(ApplyTemplate, GoesOnAfterAFailureAndLeavesTheOldFile) {
     WriteFile(in + "a.jpg", "damaged");
     JobOutcome outcome = ToFolder();
-    EXPECT_EQ(outcome.failed, QStringList{"a.jpg"});
+    EXPECT_EQ(outcome.unreadable, QStringList{"a.jpg"});
+    EXPECT_TRUE(outcome.failed.isEmpty());
     EXPECT_FALSE(outcome.write_failed);
 
     const QByteArray old = ReadFile(out + "b.jpg");
     recipe.AskBeforeOverwrite = false;
     const FullDisk full(100);
     outcome = ToFolder();
-    EXPECT_EQ(outcome.failed.size(), 3);
+    EXPECT_EQ(outcome.failed, (QStringList{"b.jpg", "c.jpg"}));
+    EXPECT_EQ(outcome.unreadable, QStringList{"a.jpg"});
     EXPECT_TRUE(outcome.write_failed);
     EXPECT_EQ(ReadFile(out + "b.jpg"), old);
 }

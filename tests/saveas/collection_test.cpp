@@ -95,6 +95,19 @@ TEST_F(Collections, AHostileOneIsRefusedBeforeAnythingIsWritten) {
     EXPECT_EQ(ReadFile(out + "a.jpg"), "5678");
 }
 
+TEST_F(Collections, OneThatListsAMillionPhotosIsRefusedAsTooLargeNotAsDamaged) {
+    Forge("a.jpg", "4");
+    const QByteArray text = ReadFile(path).chopped(8);
+    const qsizetype entry_start = text.indexOf("\r\n", text.indexOf("[FILELIST]")) + 2;
+    const QByteArray entry = text.sliced(entry_start, text.indexOf("\r\n", entry_start) + 2 - entry_start);
+    WriteFile(path,
+              text.first(entry_start) + entry.repeated(1'000'000) + text.sliced(entry_start) + "12345678",
+              {.flush_new_file = false});
+    user.Reads(Tr(Text::CollectionTooLarge));
+    EXPECT_FALSE(Unpack());
+    EXPECT_TRUE(ListFiles(out).isEmpty());
+}
+
 TEST_F(Collections, OneThatIsCutOffAnywhereIsRefused) {
     PackThree();
     const QByteArray whole = ReadFile(path);
@@ -189,7 +202,9 @@ TEST_F(Collections, UnreadablePhotosAndLeftoversOfAnEarlierJobStayOut) {
     MakeFolderTree(installation.CompressFolder);
     QFile::setPermissions(WritePicture(installation.CompressFolder + "left.jpg"), QFile::ReadOwner);
 
-    EXPECT_EQ(PackScaled().failed, (QStringList{"damaged.jpg", "line\nbreak.jpg"}));
+    const JobOutcome outcome = PackScaled();
+    EXPECT_EQ(outcome.unreadable, QStringList{"damaged.jpg"});
+    EXPECT_EQ(outcome.failed, QStringList{"line\nbreak.jpg"});  // a name that a record cannot hold
     Unpack();
     EXPECT_EQ(ListFiles(out), QStringList{"a.jpg"});
     EXPECT_EQ(CornersOf(LoadPicture(out + "a.jpg")), kUprightCorners);

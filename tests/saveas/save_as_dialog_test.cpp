@@ -168,6 +168,35 @@ TEST_F(SaveAsDialog, AnUnusableSizeGetsAMessageAndNoFileDialog) {
     EXPECT_TRUE((TypedSize{"7000", " 5000"}.Usable()));
 }
 
+TEST_F(SaveAsDialog, ReopenedItShowsTheSizeThatItWrites) {
+    // Stored for a picture of other proportions than this one of 160 x 120.
+    const std::tuple<bool, QSize, QSize> cases[] = {
+        {true, {80, 80}, {80, 60}}, {true, {400, 60}, {80, 60}}, {false, {80, 80}, {80, 80}}};
+    for (const auto& [keep_ratio, stored, written] : cases) {
+        state.settings.SetLastSaveAs({.keep_size = false,
+                                      .width = stored.width(),
+                                      .height = stored.height(),
+                                      .keep_ratio = keep_ratio});
+        Open();
+        EXPECT_EQ(SizeText({Box("Text1").text().toInt(), Box("Text2").text().toInt()}), SizeText(written));
+        EXPECT_TRUE(Previews(SizeText(written)));
+        user.Chooses(out + "photo");
+        Save();
+        EXPECT_EQ(LoadPicture(out + "photo.jpg").size(), written);
+        KillFile(out + "photo.jpg");
+    }
+}
+
+TEST_F(SaveAsDialog, ASideLongerThanAJpegCanBeIsRefusedForThatReason) {
+    templates.Add({"Long", PictureType::Jpeg, 50, false, "66000", "10", false});
+    Open();
+    ChooseTemplate("Long");
+    user.Reads(Tr(Text::SideTooLong));
+    Save();
+    EXPECT_TRUE(IsOpen());
+    EXPECT_EQ(user.Messages(), QStringList{Tr(Text::SideTooLong)});
+}
+
 TEST_F(SaveAsDialog, AnOldFileSurvivesANoAndAFullDisk) {
     WriteFile(out + "old.bmp", "old");
     Open();
@@ -212,7 +241,7 @@ TEST_F(SaveAsDialog, SavesTheFolderAsSeparateFiles) {
     Open();
     Click("Check2");
     ChooseTemplate("Small");
-    user.Chooses(out).Reads(Tr(Text::FilesNotWritten) + ":\ndamaged_small.bmp");
+    user.Chooses(out).Reads(Tr(Text::PhotosNotRead) + ":\ndamaged.jpg");
     Save();
     EXPECT_EQ(ListFiles(out), (QStringList{"a_small.bmp", "b_small.bmp"}));
 

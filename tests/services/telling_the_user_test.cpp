@@ -2,6 +2,7 @@
 #include <QPushButton>
 
 #include "platform/dialogs.h"
+#include "platform/files.h"
 #include "services/file_sizes.h"
 #include "services/language.h"
 #include "services/messages.h"
@@ -78,6 +79,25 @@ TEST(ProgressWindow, CancelAsksAndClosingDoesNot) {
         if (progress.ShouldStop(Text::StopCopyingQuestion)) throw std::range_error("stopped");
     };
     EXPECT_THROW(RunWithProgress(nullptr, "", "", closed_job), std::range_error);
+}
+
+TEST(Messages, AFailureIsToldInTheChosenLanguageWithTheFileAndItsCause) {
+    MakeInstallation("Nederlands");
+    const std::pair<int, QString> causes[] = {
+        {ENOENT, "het bestand of de map ervan bestaat niet"},
+        {ENOSPC, "de schijf is vol"},
+        {EACCES, "u mag het niet lezen of wijzigen"},
+        {ENODATA, "het hield op voordat het helemaal gelezen was"},
+        {EEXIST, "er staat een map of een ander bestand met die naam in de weg"},
+        {EISDIR, "er staat een map of een ander bestand met die naam in de weg"},
+        {EIO, "het systeem stond het niet toe"},
+    };
+    for (const auto& [error, cause] : causes) {
+        EXPECT_EQ(FailureText(FileError("/x/Mail.dat", error)),
+                  "Het bestand /x/Mail.dat kon niet worden gebruikt: " + cause + '.');
+    }
+    EXPECT_EQ(FailureText(std::length_error("vector")),
+              "Er is iets onverwachts misgegaan; deze handeling is niet voltooid.");
 }
 
 TEST(Messages, ApplyToAllIsOfferedOnce) {

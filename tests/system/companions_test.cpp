@@ -72,6 +72,14 @@ TEST_F(TemplateProgram, FiftyStartsGiveFiftyOutputsAndOneWindow) {
     EXPECT_THAT(ListFiles(at.QueueFolder), IsEmpty());
 }
 
+TEST_F(TemplateProgram, WithoutAPhotoItSaysSoAndQueuesNothing) {
+    Program& program = desktop.Start(at.InstallPath + "Template", {"/S", "Internet & E-mail"});
+    desktop.Confirm(Tr(Text::ErrorTitle));
+    EXPECT_EQ(program.ExitStatus(), EXIT_FAILURE);
+    EXPECT_THAT(ListFiles(at.QueueFolder), IsEmpty());
+    EXPECT_THAT(ListFiles(InHome(""), {"_web.jpg"}), IsEmpty());
+}
+
 struct EmailingPhotos : RealPrograms {
     EmailingPhotos() {
         StoreSmtpPort(sink.Port());

@@ -5,6 +5,7 @@
 
 #include "saveas/packing.h"
 #include "services/file_sizes.h"
+#include "services/settings.h"
 #include "support/file_manager.h"
 #include "viewer_fixture.h"
 
@@ -231,6 +232,30 @@ TEST_F(Viewer, TheSelectionKeepsACopyOfEachPhotoAsItIsNow) {
     EXPECT_EQ(ReadMailMarker(at), MailFolderHolder::Selection);
     Choose(Text::CancelSelection);
     EXPECT_EQ(ReadMailMarker(at), MailFolderHolder::Nobody);
+}
+
+TEST_F(Viewer, APictureTooLargeToShowIsCalledSoAndTheNextIsShown) {
+    QByteArray bytes = ReadFile(b);
+    constexpr int kBitmapWidthAt = 18;
+    bytes.replace(kBitmapWidthAt, 4, QByteArray::fromHex("70110100"));  // 70,000 pixels wide
+    WriteFile(b, bytes);
+    user.Reads(b + ' ' + Tr(Text::PictureTooLarge));
+    StartOn(b);
+    EXPECT_EQ(Panel(1), c);
+}
+
+// A failure that no command foresaw is told where every event ends, and in the user's language.
+TEST_F(Viewer, AFolderInThePlaceOfTheMailMarkerIsToldInDutch) {
+    Settings(at.InstallPath).SetLanguage("Nederlands");
+    ASSERT_TRUE(LoadLanguage(at));
+    MakeFolder(at.TempFolder + "Mail.dat");
+    StartOn(a);
+    user.Reads(
+        "Het bestand " + at.TempFolder +
+        "Mail.dat kon niet worden gebruikt: er staat een map of een ander bestand met die naam in de weg.");
+    QTimer::singleShot(0, &Item(Text::StartSelection), &QAction::trigger);
+    ASSERT_TRUE(WaitUntil([&] { return !user.Messages().isEmpty(); }));
+    EXPECT_EQ(user.Messages().size(), 1);
 }
 
 TEST_F(Viewer, TheSelectionWaitsForMailAndTellsOfItsLimit) {

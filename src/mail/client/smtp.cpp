@@ -8,7 +8,9 @@
 #include "mail/client/mail_error.h"
 #include "mail/client/message_writer.h"
 #include "mail/client/mx_lookup.h"
+#include "platform/files.h"
 #include "platform/numbers.h"
+#include "services/messages.h"
 
 namespace tavu {
 namespace {
@@ -94,6 +96,9 @@ bool SMTP::Attempt(const std::function<void()>& work) {
     try {
         work();
         return true;
+    } catch (const FileError& error) {
+        NoteError(FailureText(error));  // an attachment, named in the user's language
+        return false;
     } catch (const std::exception& error) {
         NoteError(QString::fromUtf8(error.what()));
         return false;

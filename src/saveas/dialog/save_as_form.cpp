@@ -89,6 +89,7 @@ void Form2::Restore(const SaveAsChoices& choices) {
                 .TargetWidth = QString::number(choices.width),
                 .TargetHeight = QString::number(choices.height),
                 .KeepAspectRatio = choices.keep_ratio});
+    if (!choices.keep_size) ShowWrittenSize();
 }
 
 SaveAsChoices Form2::Choices() const {
@@ -162,6 +163,16 @@ void Form2::Combo1_Click() { view->ShowZoomedView(ZoomModeOfItem(Combo1->current
 void Form2::ShowOwnSize() {
     Text1->setText(QString::number(rendering_.OriginalSize().width()));
     Text2->setText(QString::number(rendering_.OriginalSize().height()));
+}
+
+// The size that was stored may have been typed for a picture of other proportions. With the ratio kept it is
+// the box that this picture is fitted into, and the boxes show what that gives.
+void Form2::ShowWrittenSize() {
+    const std::optional<QSize> box = SizeInBoxes().Usable();
+    if (!Check1->isChecked() || !box || rendering_.OriginalSize().isEmpty()) return;
+    const QSize written = FitInside(rendering_.OriginalSize(), *box);
+    Text1->setText(QString::number(written.width()));
+    Text2->setText(QString::number(written.height()));
 }
 
 void Form2::SizeEdited(const QLineEdit* box) {

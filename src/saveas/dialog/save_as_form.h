@@ -47,6 +47,7 @@ private:
 
     void FileTypeChosen();
     void ShowOwnSize();
+    void ShowWrittenSize();
     void SizeEdited(const QLineEdit* box);
     void FollowRatio(const QLineEdit* box);
     Saving::Result Save();

@@ -41,8 +41,8 @@ void Form1::Step(Direction direction) {
         try {
             Show(position_.Path());
             return DecodeNeighbours();
-        } catch (const UnreadablePicture&) {
-            ShowUnreadable(position_.Path());
+        } catch (const UnreadablePicture& why) {
+            ShowUnreadable(position_.Path(), why);
             position_.Move(heading_);
         }
     }
@@ -88,9 +88,9 @@ void Form1::Turn(int quarter) {
         turning_.Turn(CurrentPicture, quarter, state_.RotateSaveSetting);
         counted = true;
         Show(CurrentPicture);
-    } catch (const UnreadablePicture&) {
+    } catch (const UnreadablePicture& why) {
         if (counted) turning_.Reset();  // a turn that nobody saw is neither stored nor built upon
-        ShowUnreadable(CurrentPicture);
+        ShowUnreadable(CurrentPicture, why);
     }
 }
 
