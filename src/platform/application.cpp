@@ -6,6 +6,7 @@
 
 #include <csignal>
 
+#include "platform/caption_width.h"
 #include "platform/dialogs.h"
 #include "platform/file_list.h"
 #include "platform/icons.h"
@@ -43,6 +44,7 @@ Application::Application(int argc, char** argv)
     setApplicationName("Tavu");
     setWindowIcon(Icon("tavu"));
     setQuitOnLastWindowClosed(false);
+    KeepCaptionsWhole(*this);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
@@ -55,6 +57,10 @@ bool Application::notify(QObject* receiver, QEvent* event) {
 }
 
 void YieldToEventLoop() { QCoreApplication::processEvents(); }
+
+BusyCursor::BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+
+BusyCursor::~BusyCursor() { QApplication::restoreOverrideCursor(); }
 
 void UseStandardTexts(const QString& language_name) {
     static QPointer<QTranslator> translator;

@@ -50,7 +50,7 @@ int OpenRegularFile(const QString& path, Descriptor& descriptor) {
 }  // namespace
 
 FileError::FileError(const QString& path, int system_error)
-    : std::runtime_error(path.toStdString() + ": " + std::strerror(system_error)),
+    : std::runtime_error(ShownName(path).toStdString() + ": " + std::strerror(system_error)),
       cause_(CauseOf(system_error)) {}
 
 InputFile::InputFile(const QString& path) : path_(path) {

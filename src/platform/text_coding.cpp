@@ -13,6 +13,13 @@ static_assert(kBytes80To9F.size() == 32);
 
 constexpr char16_t kStrayByteBase = 0xEF00;
 
+bool IsDirectionControl(QChar::Direction direction) {
+    using enum QChar::Direction;
+    return direction == DirLRE || direction == DirLRO || direction == DirRLE || direction == DirRLO ||
+           direction == DirPDF || direction == DirLRI || direction == DirRLI || direction == DirFSI ||
+           direction == DirPDI;
+}
+
 bool IsStrayByte(char32_t code) { return code >= kStrayByteBase + 0x80U && code <= kStrayByteBase + 0xFFU; }
 
 struct Utf8Character {
@@ -103,6 +110,27 @@ QByteArray EncodeName(const QString& name) {
         start = i + 1;
     }
     return bytes + name.sliced(start).toUtf8();
+}
+
+QString ShownName(QString name) {
+    constexpr char16_t kControlPictures = 0x2400;  // U+2400 to U+241F picture the bytes 0 to 31
+    constexpr char16_t kDeletePicture = 0x2421;
+    constexpr char16_t kNewlinePicture = 0x2424;
+    for (QChar& character : name) {
+        const char16_t code = character.unicode();
+        if (code < 0x20) {
+            character = QChar(kControlPictures + code);
+        } else if (code == 0x7F) {
+            character = QChar(kDeletePicture);
+        } else if (code == 0x85 || code == 0x2028 || code == 0x2029) {
+            character = QChar(kNewlinePicture);
+        } else if (character.category() == QChar::Other_Control ||
+                   IsDirectionControl(character.direction())) {
+            // The C1 controls, and the marks that embed, override or isolate a run of text.
+            character = QChar::ReplacementCharacter;
+        }
+    }
+    return name;
 }
 
 }  // namespace tavu

@@ -1,13 +1,14 @@
 #include "services/messages.h"
 
+#include "platform/text_coding.h"
 #include "services/language.h"
 
 namespace tavu {
 
 Answer AskOverwrite(const QString& file) {
-    return AskYesNoCancel(
-        Tr(Text::TheFile) + ' ' + file + ' ' + Tr(Text::AlreadyExists) + '\n' + Tr(Text::FileExistsQuestion),
-        Tr(Text::FileExistsTitle));
+    return AskYesNoCancel(Tr(Text::TheFile) + ' ' + ShownName(file) + ' ' + Tr(Text::AlreadyExists) + '\n' +
+                              Tr(Text::FileExistsQuestion),
+                          Tr(Text::FileExistsTitle));
 }
 
 Answer RepeatedQuestion::Ask(const std::function<Answer()>& question) {
@@ -25,18 +26,20 @@ Answer RepeatedQuestion::AskOverwrite(const QString& file) {
 }
 
 QString FileListing(Text heading, const QStringList& files, qsizetype most_shown) {
-    QStringList lines = files.mid(0, most_shown);
+    QStringList lines;
+    for (const QString& file : files.mid(0, most_shown)) lines << ShownName(file);
     if (files.size() > most_shown) lines << Tr(Text::AndMoreFiles).arg(files.size() - most_shown);
     return Tr(heading) + ":\n" + lines.join('\n');
 }
 
 void ReportFiles(Text heading, const QStringList& files, Text title) {
     constexpr qsizetype kMostShown = 15;
-    if (!files.isEmpty()) ShowError(FileListing(heading, files, kMostShown), Tr(title));
+    if (!files.isEmpty()) ShowErrorListing(FileListing(heading, files, kMostShown), Tr(title));
 }
 
 void ShowFileNotSaved(const QString& path) {
-    ShowError(Tr(Text::TheFile) + ": " + path + ' ' + Tr(Text::FileNotSaved), Tr(Text::ErrorTitle));
+    ShowError(Tr(Text::TheFile) + ": " + ShownName(path) + ' ' + Tr(Text::FileNotSaved),
+              Tr(Text::ErrorTitle));
 }
 
 void ShowPictureNotSaved() { ShowError(Tr(Text::PictureNotSaved), Tr(Text::PictureNotSavedTitle)); }

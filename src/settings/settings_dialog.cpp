@@ -4,6 +4,7 @@
 #include <QDialogButtonBox>
 #include <QTabWidget>
 
+#include "platform/application.h"
 #include "settings/desktop_choices.h"
 #include "settings/tabs/context_menu_tab.h"
 #include "settings/tabs/email_tab.h"
@@ -59,6 +60,7 @@ private:
 
     // Storing stops at the first setting that cannot be written, so that the user is told only once.
     void Command3_Click() {
+        const BusyCursor storing_and_telling_the_desktop;
         if (ContactsOnlyMode || StoreAllButEmail()) email_->Store();
         accept();
     }

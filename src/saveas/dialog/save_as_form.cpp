@@ -5,6 +5,7 @@
 #include <QScreen>
 
 #include "picture/picture.h"
+#include "platform/application.h"
 #include "platform/numbers.h"
 #include "services/file_sizes.h"
 #include "services/language.h"
@@ -222,6 +223,7 @@ bool Form2::Render() {
     const std::optional<QSize> box = Option3->isChecked() ? own : SizeInBoxes().Checked();
     if (!box) return false;
     try {
+        const BusyCursor scaling_and_encoding;
         rendering_.Render(Choices().file_type, Check1->isChecked() ? FitInside(own, *box) : *box,
                           Slider1->value());
         ShowPreview();
