@@ -96,8 +96,8 @@ int RunMessageBox(QMessageBox::Icon icon, const QString& text, const QString& ti
 // columns are too narrow for "195.3 KiB" and "JPEG image".
 void GiveRoomToColumns(QFileDialog& dialog) {
     constexpr int kNameCharacters = 40;
-    constexpr int kWidthInCharacters = 120;
-    constexpr int kHeightInLines = 30;
+    constexpr int kWidthInCharacters = 150;
+    constexpr int kHeightInLines = 34;
     const QFontMetrics metrics = dialog.fontMetrics();
     dialog.resize(WithinScreen(
         dialog, {metrics.averageCharWidth() * kWidthInCharacters, metrics.lineSpacing() * kHeightInLines}));

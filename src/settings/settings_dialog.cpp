@@ -45,8 +45,9 @@ private:
         layout->addWidget(SSTab1);
         layout->addWidget(buttons);
         Command3->setDefault(true);
-        // Left to itself, Qt keeps a new window within two thirds of the screen.
-        resize(sizeHint());
+        // The size of the largest tab, kept: left to itself, Qt keeps a new window within two thirds of the
+        // screen, and a window manager puts a resize handle under a window that can grow.
+        layout->setSizeConstraint(QLayout::SetFixedSize);
     }
 
     // Each tab has loaded its own settings.
