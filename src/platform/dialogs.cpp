@@ -9,10 +9,12 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStyledItemDelegate>
 #include <QTreeView>
 
 #include "platform/paths.h"
 #include "platform/system_paths.h"
+#include "platform/text_coding.h"
 
 namespace tavu {
 namespace {
@@ -112,6 +114,16 @@ void GiveRoomToColumns(QFileDialog& dialog) {
         header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
 }
 
+// The names in a folder are shown as the program shows a name anywhere, each on one line.
+class ShownNames : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QString displayText(const QVariant& value, const QLocale& locale) const override {
+        return value.typeId() == QMetaType::QString ? ShownName(value.toString())
+                                                    : QStyledItemDelegate::displayText(value, locale);
+    }
+};
+
 // The folder of the last file or folder chosen in this program.
 QString& LastChosenFolder() {
     static QString folder;
@@ -136,6 +148,7 @@ QString RunFileDialog(QFileDialog& dialog, const QList<FileFilter>& filters = {}
         dialog.setNameFilters(name_filters);
     }
     GiveRoomToColumns(dialog);
+    dialog.setItemDelegate(new ShownNames(&dialog));
     const OrdinaryCursor waiting_for_the_user;
     if (dialog.exec() != QDialog::Accepted) return {};
     const QString chosen = dialog.selectedFiles().value(0);

@@ -112,21 +112,16 @@ QByteArray EncodeName(const QString& name) {
     return bytes + name.sliced(start).toUtf8();
 }
 
+// The marks are in the fonts that a desktop has as a rule, which the pictures of control characters are not.
 QString ShownName(QString name) {
-    constexpr char16_t kControlPictures = 0x2400;  // U+2400 to U+241F picture the bytes 0 to 31
-    constexpr char16_t kDeletePicture = 0x2421;
-    constexpr char16_t kNewlinePicture = 0x2424;
+    constexpr char16_t kLineBreakMark = 0x23CE;  // ⏎
     for (QChar& character : name) {
         const char16_t code = character.unicode();
-        if (code < 0x20) {
-            character = QChar(kControlPictures + code);
-        } else if (code == 0x7F) {
-            character = QChar(kDeletePicture);
-        } else if (code == 0x85 || code == 0x2028 || code == 0x2029) {
-            character = QChar(kNewlinePicture);
+        if ((code >= '\n' && code <= '\r') || code == 0x85 || code == 0x2028 || code == 0x2029) {
+            character = QChar(kLineBreakMark);
         } else if (character.category() == QChar::Other_Control ||
                    IsDirectionControl(character.direction())) {
-            // The C1 controls, and the marks that embed, override or isolate a run of text.
+            // The other C0 and C1 controls, and the marks that embed, override or isolate a run of text.
             character = QChar::ReplacementCharacter;
         }
     }

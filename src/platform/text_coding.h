@@ -16,8 +16,8 @@ QString DecodeText(QByteArrayView bytes);
 QString DecodeName(QByteArrayView bytes);
 QByteArray EncodeName(const QString& name);
 
-// A name from outside (a file, a host) as it is put before the user: a character that would break its line
-// or steer the text shows as a mark of its own, so the name stays one line and reads as it is stored.
+// A name from outside (a file, a host) as it is put before the user: a line break shows as ⏎, and any other
+// character that would steer the text, a tab among them, as �. So the name stays on one line, in its order.
 QString ShownName(QString name);
 
 }  // namespace tavu

@@ -149,7 +149,7 @@ TEST_F(MailProgram, AddStartsWhereTheLastPhotoCameFromAndAnOddNameStaysOnOneLine
         Find<QPushButton>(window, "Command3").click();
         Find<QPushButton>(window, "Command3").click();
         EXPECT_TRUE(WaitUntil([&] {
-            return !Find<QListWidget>(window, "File1").findItems("a␍␊b.jpg", Qt::MatchExactly).isEmpty();
+            return !Find<QListWidget>(window, "File1").findItems("a⏎⏎b.jpg", Qt::MatchExactly).isEmpty();
         }));
         Find<QPushButton>(window, "Command2").click();
     });

@@ -128,7 +128,7 @@ TEST(PrivateNetwork, TheBestMailExchangerIsFoundAndUsed) {
         // A name as a hostile reply may give it keeps to one line wherever it is shown.
         client.SetSMTPHostValidation(kNoHostCheck);
         client.SetSMTPHost(QString::fromUtf8("un\r\nknown\x1b[2J\u202Etset."));
-        EXPECT_EQ(client.Send(), QString::fromUtf8("Host not found: un␍␊known␛[2J\uFFFDtset."));
+        EXPECT_EQ(client.Send(), QString::fromUtf8("Host not found: un⏎⏎known\uFFFD[2J\uFFFDtset."));
         client.SetSMTPHostValidation(kHostResolves);
         client.SetSMTPHost("");
         EXPECT_EQ(client.Send(), "sent");

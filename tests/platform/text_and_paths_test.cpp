@@ -29,9 +29,9 @@ TEST(TextCoding, AShownNameKeepsToOneLineAndShowsItsControlsAsMarks) {
     using namespace std::string_view_literals;
     const std::pair<std::u16string_view, std::u16string_view> cases[] = {
         {u"Zomer in Ελλάδα, 2 €.jpg", u"Zomer in Ελλάδα, 2 €.jpg"},
-        {u"a\r\nb\tc.jpg", u"a␍␊b␉c.jpg"},
-        {u"\u0000\u001F\u007F"sv, u"␀␟␡"},
-        {u"a\u0085b\u2028c\u2029d", u"a␤b␤c␤d"},
+        {u"a\r\nb\tc\vd.jpg", u"a⏎⏎b\uFFFDc⏎d.jpg"},
+        {u"\u0000\u001F\u007F"sv, u"\uFFFD\uFFFD\uFFFD"},
+        {u"a\u0085b\u2028c\u2029d", u"a⏎b⏎c⏎d"},
         {u"gpj.\u202Eexe \u2066x\u2069 \u0090", u"gpj.\uFFFDexe \uFFFDx\uFFFD \uFFFD"},
         {u"\u05D0\u0627\u0301\u200D", u"\u05D0\u0627\u0301\u200D"},
     };

@@ -90,7 +90,7 @@ TEST(Messages, AListOfFilesNeverBreaksAPathAndShowsItsControlsAsMarks) {
         const QStringList lines = label.text().split('\n');
         ASSERT_EQ(lines.size(), 4);
         EXPECT_EQ(lines[1], spaced);
-        EXPECT_EQ(lines[2], "a␍␊b.jpg");
+        EXPECT_EQ(lines[2], "a⏎⏎b.jpg");
         EXPECT_TRUE(lines[3].startsWith("/home/anna/x") && lines[3].endsWith("x/end.jpg"))
             << lines[3].toStdString();
         EXPECT_LT(box.width(), box.screen()->availableSize().width());
