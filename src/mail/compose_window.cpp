@@ -196,10 +196,12 @@ private:
 
     void mailClient_SendSuccesful() { EndAttempt(); }
 
+    // The explanation may hold a server's own words, a line each.
     void mailClient_SendFailed(const QString& explanation) {
-        ShowMessage(explanation.startsWith('!')
-                        ? Tr(Text::SendFailed)
-                        : Tr(Text::SendFailedBecause) + ":\n" + explanation.trimmed());
+        QStringList lines;
+        for (const QString& line : explanation.trimmed().split('\n')) lines << ShownName(line.trimmed());
+        ShowMessage(explanation.startsWith('!') ? Tr(Text::SendFailed)
+                                                : Tr(Text::SendFailedBecause) + ":\n" + lines.join('\n'));
         EndAttempt();
     }
 
