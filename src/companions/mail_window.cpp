@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "platform/paths.h"
+#include "platform/text_coding.h"
 #include "services/controls.h"
 #include "services/file_filters.h"
 #include "services/language.h"
@@ -92,7 +93,7 @@ private:
         const int scrolled = File1->verticalScrollBar()->value();
         names_ = names;
         File1->clear();
-        File1->addItems(names);
+        for (const QString& name : names) File1->addItem(ShownName(name));
         File1->doItemsLayout();
         File1->verticalScrollBar()->setValue(scrolled);
         File1->setCurrentRow(static_cast<int>(std::min(row, names.size() - 1)));

@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 
 #include "install/uninstall_run.h"
+#include "platform/application.h"
 #include "platform/icons.h"
 #include "services/controls.h"
 #include "services/language.h"
@@ -75,7 +76,10 @@ private:
     }
 
     void Command1_Click() {
-        stayed_ = Uninstall(installation_);
+        {
+            const BusyCursor removing;
+            stayed_ = Uninstall(installation_);
+        }
         accept();
         if (LeftFiles()) {
             ReportFiles(Text::UninstallFilesStayed, stayed_, Text::UninstallIncomplete);

@@ -11,6 +11,7 @@
 
 #include "mail/client/smtp.h"
 #include "mail/compose_rules.h"
+#include "platform/text_coding.h"
 #include "services/contacts.h"
 #include "services/controls.h"
 #include "services/file_sizes.h"
@@ -112,7 +113,9 @@ private:
     }
 
     void ShowAttachments() {
-        Text4->setPlainText(attachments_.names.join("; "));
+        QStringList shown;
+        for (const QString& name : attachments_.names) shown << ShownName(name);
+        Text4->setPlainText(shown.join("; "));
         double files_kb = 0;
         for (const QString& path : PathsOf(attachments_)) files_kb += GetFileSizeKb(path);
         const double mail_kb = EstimateMailSizeKb(files_kb, attachments_.names.size());
@@ -193,10 +196,12 @@ private:
 
     void mailClient_SendSuccesful() { EndAttempt(); }
 
+    // The explanation may hold a server's own words, a line each.
     void mailClient_SendFailed(const QString& explanation) {
-        ShowMessage(explanation.startsWith('!')
-                        ? Tr(Text::SendFailed)
-                        : Tr(Text::SendFailedBecause) + ":\n" + explanation.trimmed());
+        QStringList lines;
+        for (const QString& line : explanation.trimmed().split('\n')) lines << ShownName(line.trimmed());
+        ShowMessage(explanation.startsWith('!') ? Tr(Text::SendFailed)
+                                                : Tr(Text::SendFailedBecause) + ":\n" + lines.join('\n'));
         EndAttempt();
     }
 

@@ -49,7 +49,6 @@ private:
 
         const int gap = fontMetrics().height() / 2;
         auto* layout = new QVBoxLayout(this);
-        layout->addStrut(fontMetrics().averageCharWidth() * 52);  // room for the caption
         for (QWidget* choice : std::initializer_list<QWidget*>{Label2, Option1, Option2}) {
             layout->addWidget(choice);
             choice->setVisible(for_email);

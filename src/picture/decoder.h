@@ -48,6 +48,8 @@ public:
     bool Continue(std::chrono::microseconds slice);
     // Does whatever work is left.
     QImage Finish();
+    // Whether Finish has nothing left to do.
+    bool IsComplete() const { return !reader_; }
 
 private:
     void Open(ByteReader bytes);

@@ -6,6 +6,7 @@
 
 #include <csignal>
 
+#include "platform/caption_width.h"
 #include "platform/dialog_keys.h"
 #include "platform/dialogs.h"
 #include "platform/file_list.h"
@@ -46,6 +47,7 @@ Application::Application(int argc, char** argv)
     setWindowIcon(Icon("tavu"));
     setQuitOnLastWindowClosed(false);
     installEventFilter(new DialogKeys(this));
+    KeepCaptionsWhole(*this);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
@@ -66,6 +68,10 @@ void TellFailuresWith(std::function<void(const std::exception&)> teller) {
 }
 
 void YieldToEventLoop() { QCoreApplication::processEvents(); }
+
+BusyCursor::BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+
+BusyCursor::~BusyCursor() { QApplication::restoreOverrideCursor(); }
 
 void UseStandardTexts(const QString& language_name) {
     static QPointer<QTranslator> translator;

@@ -31,6 +31,17 @@ void TellFailuresWith(std::function<void(const std::exception&)> teller);
 // Lets windows repaint and buttons work in the middle of a long job.
 void YieldToEventLoop();
 
+// The busy cursor over every window while it lives: for a step that holds the program for longer than a
+// moment without a sign of its own. Steps may nest; a message or a file dialog on the way shows the
+// ordinary cursor.
+class BusyCursor {
+public:
+    BusyCursor();
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+    ~BusyCursor();
+};
+
 // Gives standard buttons and dialogs the language of that name ("Nederlands" or "Dutch"), else English.
 void UseStandardTexts(const QString& language_name);
 

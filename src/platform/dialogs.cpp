@@ -1,24 +1,142 @@
 #include "platform/dialogs.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
+#include <QStyledItemDelegate>
+#include <QTreeView>
 
 #include "platform/paths.h"
 #include "platform/system_paths.h"
+#include "platform/text_coding.h"
 
 namespace tavu {
 namespace {
 
+// What fits on the screen that a dialog is to open on, wanting the given size.
+QSize WithinScreen(const QWidget& dialog, QSize wanted) {
+    constexpr double kMostOfScreen = 0.9;
+    const QWidget* owner = dialog.parentWidget();
+    const QScreen* screen = owner ? owner->screen() : QApplication::primaryScreen();
+    return screen ? wanted.boundedTo(screen->availableSize() * kMostOfScreen) : wanted;
+}
+
+// A message box whose lines are names and paths: it never breaks one, since a path cut at a blank or in a
+// word reads as two. A line too long for the widest box gives up its middle instead.
+class UnbrokenLinesBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+    void SetLines(const QString& text) {
+        auto* label = findChild<QLabel*>("qt_msgbox_label");
+        const QFontMetrics metrics = label ? label->fontMetrics() : fontMetrics();
+        const int room = WidestBox() - kRoomForIcon * metrics.height();
+        QStringList lines = text.split('\n');
+        int widest = 0;
+        for (QString& line : lines) {
+            line = metrics.elidedText(line, Qt::ElideMiddle, room);
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        }
+        setText(lines.join('\n'));
+        // The box wraps its text when it grows wide; a label that is wide enough for each line never has to.
+        if (label) label->setMinimumWidth(widest + 1);
+    }
+
+private:
+    static constexpr int kRoomForIcon = 6;  // in lines of text, for the icon and the margins beside the text
+
+    // The widest that the box makes itself before it breaks lines anywhere.
+    int WidestBox() const {
+        constexpr int kSmallScreen = 1024;
+        constexpr int kRoomAround = 480;
+        constexpr int kMostWidth = 1000;
+        const QScreen* screen = QApplication::screenAt(QCursor::pos());
+        if (!screen) screen = QApplication::primaryScreen();
+        const int width = screen ? screen->availableSize().width() : kSmallScreen;
+        return width <= kSmallScreen ? width : std::min(width - kRoomAround, kMostWidth);
+    }
+};
+
+// While a dialog waits for the user, over a step that shows the busy cursor.
+class OrdinaryCursor {
+public:
+    OrdinaryCursor() : over_busy_(QApplication::overrideCursor() != nullptr) {
+        if (over_busy_) QApplication::setOverrideCursor(Qt::ArrowCursor);
+    }
+    OrdinaryCursor(const OrdinaryCursor&) = delete;
+    OrdinaryCursor& operator=(const OrdinaryCursor&) = delete;
+    ~OrdinaryCursor() {
+        if (over_busy_) QApplication::restoreOverrideCursor();
+    }
+
+private:
+    const bool over_busy_;
+};
+
 int RunMessageBox(QMessageBox::Icon icon, const QString& text, const QString& title,
-                  QMessageBox::StandardButtons buttons = QMessageBox::Ok) {
-    QMessageBox box(icon, title.isEmpty() ? QApplication::applicationName() : title, {}, buttons,
-                    WindowInUse());
+                  QMessageBox::StandardButtons buttons = QMessageBox::Ok, bool lines_unbroken = false) {
+    UnbrokenLinesBox box(icon, title.isEmpty() ? QApplication::applicationName() : title, {}, buttons,
+                         WindowInUse());
     box.setTextFormat(Qt::PlainText);
-    box.setText(text);
+    if (lines_unbroken) {
+        box.SetLines(text);
+    } else {
+        box.setText(text);
+    }
     box.setDefaultButton(buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
+    const OrdinaryCursor waiting_for_the_user;
     return box.exec();
+}
+
+// Large enough for a long name beside its size, type and date, each read whole: the dialog's own first
+// columns are too narrow for "195.3 KiB" and "JPEG image".
+void GiveRoomToColumns(QFileDialog& dialog) {
+    constexpr int kNameCharacters = 40;
+    constexpr int kWidthInCharacters = 150;
+    constexpr int kHeightInLines = 34;
+    const QFontMetrics metrics = dialog.fontMetrics();
+    dialog.resize(WithinScreen(
+        dialog, {metrics.averageCharWidth() * kWidthInCharacters, metrics.lineSpacing() * kHeightInLines}));
+    auto* details = dialog.findChild<QTreeView*>("treeView");
+    if (!details) return;
+    QHeaderView* header = details->header();
+    header->setStretchLastSection(false);
+    header->setMinimumSectionSize(metrics.averageCharWidth() * kNameCharacters / 4);
+    header->resizeSection(0, metrics.averageCharWidth() * kNameCharacters);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column = 1; column < header->count(); ++column)
+        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+}
+
+// The names in a folder are shown as the program shows a name anywhere, each on one line.
+class ShownNames : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QString displayText(const QVariant& value, const QLocale& locale) const override {
+        return value.typeId() == QMetaType::QString ? ShownName(value.toString())
+                                                    : QStyledItemDelegate::displayText(value, locale);
+    }
+};
+
+// The folder of the last file or folder chosen in this program.
+QString& LastChosenFolder() {
+    static QString folder;
+    return folder;
+}
+
+// A dialog that is given no folder, or one that is gone, starts where the user last chose something, else
+// in the pictures folder: never in the folder that the program happened to be started in.
+QString StartingFolder(const QString& folder) {
+    for (const QString& candidate : {folder, LastChosenFolder()})
+        if (!candidate.isEmpty() && QFileInfo(candidate).isDir()) return candidate;
+    const QString pictures = GetSystemPath("MIJN AFBEELDINGEN");
+    return QFileInfo(pictures).isDir() ? pictures : HomeFolder();
 }
 
 QString RunFileDialog(QFileDialog& dialog, const QList<FileFilter>& filters = {}) {
@@ -29,7 +147,14 @@ QString RunFileDialog(QFileDialog& dialog, const QList<FileFilter>& filters = {}
         dialog.setOption(QFileDialog::HideNameFilterDetails);
         dialog.setNameFilters(name_filters);
     }
-    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    GiveRoomToColumns(dialog);
+    dialog.setItemDelegate(new ShownNames(&dialog));
+    const OrdinaryCursor waiting_for_the_user;
+    if (dialog.exec() != QDialog::Accepted) return {};
+    const QString chosen = dialog.selectedFiles().value(0);
+    if (!chosen.isEmpty())
+        LastChosenFolder() = dialog.fileMode() == QFileDialog::Directory ? chosen : GetFolderOfPath(chosen);
+    return chosen;
 }
 
 }  // namespace
@@ -44,6 +169,10 @@ void ShowInformation(const QString& text, const QString& title) {
 
 void ShowError(const QString& text, const QString& title) {
     RunMessageBox(QMessageBox::Critical, text, title);
+}
+
+void ShowErrorListing(const QString& text, const QString& title) {
+    RunMessageBox(QMessageBox::Critical, text, title, QMessageBox::Ok, true);
 }
 
 bool AskYesNo(const QString& text, const QString& title) {
@@ -67,6 +196,7 @@ QString InputBox(const QString& prompt, const QString& title, const QString& pro
     dialog.setLabelText(prompt);
     dialog.setTextValue(proposal);
     dialog.resize(dialog.sizeHint().expandedTo({kLeastWidth, 0}));
+    const OrdinaryCursor waiting_for_the_user;
     return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 
@@ -79,7 +209,7 @@ QString BrowseForFolder(QWidget* owner, const QString& title) {
 
 QString ChooseFileToOpen(QWidget* owner, const QString& title, const QString& folder,
                          const QList<FileFilter>& filters) {
-    QFileDialog dialog(owner, title, folder);
+    QFileDialog dialog(owner, title, StartingFolder(folder));
     dialog.setFileMode(QFileDialog::ExistingFile);
     return RunFileDialog(dialog, filters);
 }
@@ -90,7 +220,7 @@ QString ChooseProgram(QWidget* owner, const QString& title, const QString& filte
 
 QString ChooseFileToSave(QWidget* owner, const QString& title, const QString& proposed_path,
                          const FileFilter& filter) {
-    QFileDialog dialog(owner, title, GetFolderOfPath(proposed_path));
+    QFileDialog dialog(owner, title, StartingFolder(GetFolderOfPath(proposed_path)));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.selectFile(GetFileName(proposed_path));

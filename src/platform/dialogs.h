@@ -13,6 +13,8 @@ namespace tavu {
 void ShowMessage(const QString& text, const QString& title = {});
 void ShowInformation(const QString& text, const QString& title);
 void ShowError(const QString& text, const QString& title);
+// For a heading over lines of names or paths: no line is broken.
+void ShowErrorListing(const QString& text, const QString& title);
 
 enum class Answer { Yes, No, Cancel };
 // Closing the box means No, or Cancel where that is offered.
@@ -30,7 +32,8 @@ struct FileFilter {
     QStringList patterns;  // "*.jpg"
 };
 
-// An empty folder leaves the choice to the dialog.
+// Without a folder, or with one that is gone, the dialog starts in the folder of the last choice made in
+// this program, else in the pictures folder.
 QString ChooseFileToOpen(QWidget* owner, const QString& title, const QString& folder,
                          const QList<FileFilter>& filters);
 // Starts where the system keeps its programs.

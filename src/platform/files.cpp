@@ -53,7 +53,7 @@ int OpenRegularFile(const QString& path, Descriptor& descriptor) {
 }  // namespace
 
 FileError::FileError(const QString& path, int system_error)
-    : std::runtime_error(path.toStdString() + ": " + std::strerror(system_error)),
+    : std::runtime_error(ShownName(path).toStdString() + ": " + std::strerror(system_error)),
       path_(path),
       cause_(CauseOf(system_error)) {}
 

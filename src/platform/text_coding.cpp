@@ -13,6 +13,13 @@ static_assert(kBytes80To9F.size() == 32);
 
 constexpr char16_t kStrayByteBase = 0xEF00;
 
+bool IsDirectionControl(QChar::Direction direction) {
+    using enum QChar::Direction;
+    return direction == DirLRE || direction == DirLRO || direction == DirRLE || direction == DirRLO ||
+           direction == DirPDF || direction == DirLRI || direction == DirRLI || direction == DirFSI ||
+           direction == DirPDI;
+}
+
 bool IsStrayByte(char32_t code) { return code >= kStrayByteBase + 0x80U && code <= kStrayByteBase + 0xFFU; }
 
 struct Utf8Character {
@@ -103,6 +110,22 @@ QByteArray EncodeName(const QString& name) {
         start = i + 1;
     }
     return bytes + name.sliced(start).toUtf8();
+}
+
+// The marks are in the fonts that a desktop has as a rule, which the pictures of control characters are not.
+QString ShownName(QString name) {
+    constexpr char16_t kLineBreakMark = 0x23CE;  // ⏎
+    for (QChar& character : name) {
+        const char16_t code = character.unicode();
+        if ((code >= '\n' && code <= '\r') || code == 0x85 || code == 0x2028 || code == 0x2029) {
+            character = QChar(kLineBreakMark);
+        } else if (character.category() == QChar::Other_Control ||
+                   IsDirectionControl(character.direction())) {
+            // The other C0 and C1 controls, and the marks that embed, override or isolate a run of text.
+            character = QChar::ReplacementCharacter;
+        }
+    }
+    return name;
 }
 
 }  // namespace tavu

@@ -16,4 +16,8 @@ QString DecodeText(QByteArrayView bytes);
 QString DecodeName(QByteArrayView bytes);
 QByteArray EncodeName(const QString& name);
 
+// A name from outside (a file, a host) as it is put before the user: a line break shows as ⏎, and any other
+// character that would steer the text, a tab among them, as �. So the name stays on one line, in its order.
+QString ShownName(QString name);
+
 }  // namespace tavu

@@ -4,6 +4,7 @@
 #include <QStylePainter>
 
 #include "platform/desktop.h"
+#include "platform/text_coding.h"
 
 namespace tavu {
 
@@ -16,7 +17,8 @@ void ElidedLabel::paintEvent(QPaintEvent* /*event*/) {
     drawFrame(&painter);
     const QRect area = contentsRect().adjusted(margin(), 0, -margin(), 0);
     painter.drawItemText(area, static_cast<int>(alignment()) | Qt::TextSingleLine, palette(), isEnabled(),
-                         fontMetrics().elidedText(text(), Qt::ElideMiddle, area.width()), foregroundRole());
+                         fontMetrics().elidedText(ShownName(text()), Qt::ElideMiddle, area.width()),
+                         foregroundRole());
 }
 
 LinkLabel::LinkLabel(const QString& text, QString address) : QLabel(text), address_(std::move(address)) {

@@ -20,7 +20,8 @@ Control* Named(const char* name, Arguments&&... arguments) {
 // For buttons, menus and tabs, where "&" would mark a shortcut key.
 inline QString WithoutMnemonic(QString caption) { return caption.replace('&', "&&"); }
 
-// A label for a path or a name: it gives up its middle before it makes the window wider.
+// A label for a path or a name: it gives up its middle before it makes the window wider, and shows what
+// would break its line as a mark.
 class ElidedLabel : public QLabel {
 public:
     using QLabel::QLabel;

@@ -131,6 +131,7 @@ JobOutcome ApplyTemplateToPhoto(const SaveTemplate& recipe, const QString& photo
                                 const std::optional<QString>& output_name) {
     const QScopedValueRollback busy(template_busy, true);
     YieldToEventLoop();
+    const BusyCursor working;
     TemplateRun run(recipe, TemplateRun::Photos::One);
     const QString name = output_name.value_or(OutputName(recipe, GetFileName(photo)));
     if (!run.outcome.stopped) run.Apply(photo, GetFolderOfPath(photo), name);

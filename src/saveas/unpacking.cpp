@@ -2,6 +2,7 @@
 
 #include "platform/file_list.h"
 #include "platform/paths.h"
+#include "platform/text_coding.h"
 #include "saveas/folder_writer.h"
 #include "services/language.h"
 
@@ -9,7 +10,7 @@ namespace tavu {
 namespace {
 
 std::nullopt_t Refuse(const QString& path, Text reason, Text title) {
-    ShowError(Tr(Text::TheCollectionFile) + ": " + path + ' ' + Tr(reason), Tr(title));
+    ShowError(Tr(Text::TheCollectionFile) + ": " + ShownName(path) + ' ' + Tr(reason), Tr(title));
     return std::nullopt;
 }
 

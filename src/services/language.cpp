@@ -3,6 +3,7 @@
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/file_list.h"
+#include "platform/text_coding.h"
 #include "recordfile/lees_schrijf.h"
 #include "services/messages.h"
 #include "services/product.h"
@@ -62,8 +63,9 @@ bool LoadLanguage(const Installation& installation) {
     if (LanguageFile(installation.LanguageFolder, name).isEmpty()) {
         const QStringList present = ListLanguages(installation.LanguageFolder);
         if (present.isEmpty()) return false;
-        ShowInformation("The language: '" + name + "' is deleted, that's why the first found language: '" +
-                            present.first() +
+        ShowInformation("The language: '" + ShownName(name) +
+                            "' is deleted, that's why the first found language: '" +
+                            ShownName(present.first()) +
                             "' is loaded! You can download more language files from: " + kLanguagesSite,
                         "Language file deleted!");
         name = present.first();

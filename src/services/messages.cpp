@@ -1,6 +1,7 @@
 #include "services/messages.h"
 
 #include "platform/files.h"
+#include "platform/text_coding.h"
 #include "services/language.h"
 
 namespace tavu {
@@ -21,9 +22,9 @@ Text Reason(FileError::Cause cause) {
 }  // namespace
 
 Answer AskOverwrite(const QString& file) {
-    return AskYesNoCancel(
-        Tr(Text::TheFile) + ' ' + file + ' ' + Tr(Text::AlreadyExists) + '\n' + Tr(Text::FileExistsQuestion),
-        Tr(Text::FileExistsTitle));
+    return AskYesNoCancel(Tr(Text::TheFile) + ' ' + ShownName(file) + ' ' + Tr(Text::AlreadyExists) + '\n' +
+                              Tr(Text::FileExistsQuestion),
+                          Tr(Text::FileExistsTitle));
 }
 
 Answer RepeatedQuestion::Ask(const std::function<Answer()>& question) {
@@ -41,7 +42,8 @@ Answer RepeatedQuestion::AskOverwrite(const QString& file) {
 }
 
 QString FileListing(Text heading, const QStringList& files, qsizetype most_shown) {
-    QStringList lines = files.mid(0, most_shown);
+    QStringList lines;
+    for (const QString& file : files.mid(0, most_shown)) lines << ShownName(file);
     if (files.size() > most_shown) lines << Tr(Text::AndMoreFiles).arg(files.size() - most_shown);
     return Tr(heading) + ":\n" + lines.join('\n');
 }
@@ -56,17 +58,18 @@ void ReportFiles(const QList<std::pair<Text, QStringList>>& listings, Text title
     for (const auto& [heading, files] : listings) {
         if (!files.isEmpty()) parts << FileListing(heading, files, kMostShown);
     }
-    if (!parts.isEmpty()) ShowError(parts.join("\n\n"), Tr(title));
+    if (!parts.isEmpty()) ShowErrorListing(parts.join("\n\n"), Tr(title));
 }
 
 void ShowFileNotSaved(const QString& path) {
-    ShowError(Tr(Text::TheFile) + ": " + path + ' ' + Tr(Text::FileNotSaved), Tr(Text::ErrorTitle));
+    ShowError(Tr(Text::TheFile) + ": " + ShownName(path) + ' ' + Tr(Text::FileNotSaved),
+              Tr(Text::ErrorTitle));
 }
 
 QString FailureText(const std::exception& failure) {
     const auto* file = dynamic_cast<const FileError*>(&failure);
     if (!file) return Tr(Text::UnexpectedFailure);
-    return Tr(Text::TheFile) + ' ' + file->Path() + ' ' + Tr(Text::FileNotUsable) + ": " +
+    return Tr(Text::TheFile) + ' ' + ShownName(file->Path()) + ' ' + Tr(Text::FileNotUsable) + ": " +
            Tr(Reason(file->GetCause())) + '.';
 }
 

@@ -2,6 +2,7 @@
 
 #include "picture/bitmap_writer.h"
 #include "picture/decoder.h"
+#include "platform/application.h"
 #include "platform/desktop.h"
 #include "platform/paths.h"
 #include "platform/system_paths.h"
@@ -11,6 +12,7 @@
 namespace tavu {
 
 void SetWallpaper(const QImage& picture) {
+    const BusyCursor writing_and_telling_the_desktop;
     const QString bitmap = WithSlash(GetSystemPath("WINDOWS")) + "Tavu_Wallpaper.bmp";
     try {
         // A desktop sees by its date that the file holds another picture.
@@ -22,6 +24,9 @@ void SetWallpaper(const QImage& picture) {
     if (!SetDesktopWallpaper(bitmap)) ShowError(Tr(Text::WallpaperFailed), Tr(Text::ErrorTitle));
 }
 
-void SetWallpaper(const QString& picture_path) { SetWallpaper(LoadPicture(picture_path)); }
+void SetWallpaper(const QString& picture_path) {
+    const BusyCursor decoding;
+    SetWallpaper(LoadPicture(picture_path));
+}
 
 }  // namespace tavu

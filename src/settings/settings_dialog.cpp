@@ -4,6 +4,7 @@
 #include <QDialogButtonBox>
 #include <QTabWidget>
 
+#include "platform/application.h"
 #include "settings/desktop_choices.h"
 #include "settings/tabs/context_menu_tab.h"
 #include "settings/tabs/email_tab.h"
@@ -44,8 +45,9 @@ private:
         layout->addWidget(SSTab1);
         layout->addWidget(buttons);
         Command3->setDefault(true);
-        // Left to itself, Qt keeps a new window within two thirds of the screen.
-        resize(sizeHint());
+        // The size of the largest tab, kept: left to itself, Qt keeps a new window within two thirds of the
+        // screen, and a window manager puts a resize handle under a window that can grow.
+        layout->setSizeConstraint(QLayout::SetFixedSize);
     }
 
     // Each tab has loaded its own settings.
@@ -62,6 +64,7 @@ private:
     // written, so that the user is told only once, and the dialog then stays open.
     void Command3_Click() {
         if (TidyTyped()) return;
+        const BusyCursor storing_and_telling_the_desktop;
         if (!ContactsOnlyMode && !StoreAllButEmail()) return;
         if (email_->Store()) accept();
     }

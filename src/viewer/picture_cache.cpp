@@ -1,6 +1,9 @@
 #include "viewer/picture_cache.h"
 
+#include <optional>
+
 #include "picture/picture.h"
+#include "platform/application.h"
 
 namespace tavu {
 namespace {
@@ -18,6 +21,8 @@ PictureCache::PictureCache(SizeRule size_rule) : size_rule_(std::move(size_rule)
 ScreenPicture PictureCache::Get(const QString& path) {
     try {
         PictureDecoder& decoder = DecoderFor(path);
+        std::optional<BusyCursor> decoding;
+        if (!decoder.IsComplete()) decoding.emplace();
         return {decoder.Finish(), decoder.TrueSize(), decoder.Stamp().size};
     } catch (const UnreadablePicture&) {
         decoders_.erase(path);

@@ -5,8 +5,10 @@
 
 #include "picture/decoder.h"
 #include "picture/picture.h"
+#include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
+#include "platform/text_coding.h"
 #include "saveas/unpacking.h"
 #include "services/language.h"
 
@@ -14,13 +16,14 @@ namespace tavu {
 
 void ShowUnreadable(const QString& path, const UnreadablePicture& why) {
     const bool too_large = why.cause == UnreadablePicture::Cause::TooLarge;
-    ShowError(
-        Tr(Text::TheFile) + ": " + path + ' ' + Tr(too_large ? Text::PictureTooLarge : Text::CannotBeOpened),
-        Tr(Text::CannotBeOpenedTitle));
+    ShowError(Tr(Text::TheFile) + ": " + ShownName(path) + ' ' +
+                  Tr(too_large ? Text::PictureTooLarge : Text::CannotBeOpened),
+              Tr(Text::CannotBeOpenedTitle));
 }
 
 std::optional<QImage> LoadOrTell(const QString& path) {
     try {
+        const BusyCursor decoding;
         return LoadPicture(path);
     } catch (const UnreadablePicture& why) {
         ShowUnreadable(path, why);
@@ -47,7 +50,12 @@ bool PrintPicture(const Settings& settings, Printer& printer, const QImage& pict
     if (settings.AskBefore().printing && !AskYesNo(Tr(Text::PrintQuestion), Tr(Text::ConfirmTitle)))
         return true;
     if (!printer.ShowPrintDialog(parent, ReplaceExtension(name, {}))) return true;
-    if (printer.PrintPage(picture, PlaceOnPage(picture.size(), printer.PaperSize()))) return true;
+    bool printed = false;
+    {
+        const BusyCursor printing;
+        printed = printer.PrintPage(picture, PlaceOnPage(picture.size(), printer.PaperSize()));
+    }
+    if (printed) return true;
     ShowError(Tr(Text::PrintFailed), Tr(Text::ErrorTitle));
     return false;
 }

@@ -7,6 +7,7 @@
 #include "picture/picture.h"
 #include "picture/picture_types.h"
 #include "picture/turning.h"
+#include "platform/application.h"
 #include "platform/safe_file.h"
 #include "services/messages.h"
 
@@ -40,6 +41,7 @@ void Turning::Turn(const QString& path, int quarter, bool store) {
 void Turning::StoreNow() {
     if (!store_timer_.isActive()) return;
     store_timer_.stop();
+    const BusyCursor decoding_turning_and_writing;
     Write([this] {
         if (PictureTypeOf(RotationOriginal) == PictureType::Bitmap) {
             SaveBitmap(WholePicture(), RotationOriginal);
@@ -57,6 +59,7 @@ void Turning::Reset() {
 }
 
 ScreenPicture Turning::ForScreen(const PictureCache::SizeRule& size_rule) const {
+    const BusyCursor decoding;
     const auto turned = [this](QSize size) { return RotationCount % 2 != 0 ? size.transposed() : size; };
     PictureDecoder decoder(untouched_bytes_);
     const QSize true_size = turned(decoder.TrueSize());
@@ -64,7 +67,10 @@ ScreenPicture Turning::ForScreen(const PictureCache::SizeRule& size_rule) const 
     return {Turned(decoder.Finish(), RotationCount), true_size, stamp_.size};
 }
 
-QImage Turning::WholePicture() const { return Turned(DecodePicture(untouched_bytes_), RotationCount); }
+QImage Turning::WholePicture() const {
+    const BusyCursor decoding;
+    return Turned(DecodePicture(untouched_bytes_), RotationCount);
+}
 
 // A failure leaves the turns so far as they are.
 void Turning::Begin(const QString& path) {

@@ -1,4 +1,5 @@
 // Mail: who gets the folder, and the window. Every MailFolder here stands for a process of its own.
+#include <QFileDialog>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -140,6 +141,26 @@ TEST_F(MailProgram, TheWindowAddsRemovesAndFollowsLaterStarts) {
     EXPECT_THAT(Gathered(), IsEmpty());
     EXPECT_EQ(ReadMailMarker(at), Holder::Nobody);
     EXPECT_TRUE(FileExists(photo) && FileExists(other));
+}
+
+TEST_F(MailProgram, AddStartsWhereTheLastPhotoCameFromAndAnOddNameStaysOnOneLine) {
+    const QString odd = WritePicture(InHome("Trips/a\r\nb.jpg"));
+    user.In("Form1", [&](QWidget& window) {
+        Find<QPushButton>(window, "Command3").click();
+        Find<QPushButton>(window, "Command3").click();
+        EXPECT_TRUE(WaitUntil([&] {
+            return !Find<QListWidget>(window, "File1").findItems("a⏎⏎b.jpg", Qt::MatchExactly).isEmpty();
+        }));
+        Find<QPushButton>(window, "Command2").click();
+    });
+    const auto folder_of = [](QWidget& dialog) {
+        return static_cast<QFileDialog&>(dialog).directory().path();
+    };
+    user.Chooses(odd, [&](QWidget& dialog) { EXPECT_NE(folder_of(dialog), QDir::currentPath()); })
+        .Chooses("", [&](QWidget& dialog) { EXPECT_EQ(folder_of(dialog), InHome("Trips")); });
+    MailFolder folder(at);
+    folder.Arrive(photo);
+    ShowMailWindow(folder);
 }
 
 TEST_F(MailProgram, OkStartsTheViewerAndWithoutOneTheWindowStays) {

@@ -119,6 +119,8 @@ TEST_F(EmailRoad, WithoutAServerTheUserIsToldAndHandedOverPhotosAreDropped) {
 TEST_F(EmailRoad, AFailureIsToldOnceAndTheWindowCanBeClosed) {
     const std::tuple<QString, QString, QString> cases[] = {
         {"RCPT", "550 Unknown", "550 Unknown"},
+        {"RCPT", QString::fromUtf8("550 Un\x1b[2Jknown \u202Egpj.exe"),
+         QString::fromUtf8("550 Un\uFFFD[2Jknown \uFFFDgpj.exe")},
         {"greeting", "hang up", "Socket not Open"},
         {"end", "stall", kTimedOut},
     };

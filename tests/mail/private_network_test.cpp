@@ -125,6 +125,11 @@ TEST(PrivateNetwork, TheBestMailExchangerIsFoundAndUsed) {
 
         client.SetSMTPHost("unknown.test");
         EXPECT_EQ(client.Send(), "Invalid or Missing SMTP Host Name");
+        // A name as a hostile reply may give it keeps to one line wherever it is shown.
+        client.SetSMTPHostValidation(kNoHostCheck);
+        client.SetSMTPHost(QString::fromUtf8("un\r\nknown\x1b[2J\u202Etset."));
+        EXPECT_EQ(client.Send(), QString::fromUtf8("Host not found: un⏎⏎known\uFFFD[2J\uFFFDtset."));
+        client.SetSMTPHostValidation(kHostResolves);
         client.SetSMTPHost("");
         EXPECT_EQ(client.Send(), "sent");
         EXPECT_EQ(client.SMTPHost(), "best.home.test");

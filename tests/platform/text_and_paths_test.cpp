@@ -25,6 +25,20 @@ TEST(TextCoding, AnyFileNameComesBackWholeAlsoThroughOurFiles) {
     }
 }
 
+TEST(TextCoding, AShownNameKeepsToOneLineAndShowsItsControlsAsMarks) {
+    using namespace std::string_view_literals;
+    const std::pair<std::u16string_view, std::u16string_view> cases[] = {
+        {u"Zomer in Ελλάδα, 2 €.jpg", u"Zomer in Ελλάδα, 2 €.jpg"},
+        {u"a\r\nb\tc\vd.jpg", u"a⏎⏎b\uFFFDc⏎d.jpg"},
+        {u"\u0000\u001F\u007F"sv, u"\uFFFD\uFFFD\uFFFD"},
+        {u"a\u0085b\u2028c\u2029d", u"a⏎b⏎c⏎d"},
+        {u"gpj.\u202Eexe \u2066x\u2069 \u0090", u"gpj.\uFFFDexe \uFFFDx\uFFFD \uFFFD"},
+        {u"\u05D0\u0627\u0301\u200D", u"\u05D0\u0627\u0301\u200D"},
+    };
+    for (const auto& [name, shown] : cases)
+        EXPECT_EQ(ShownName(QStringView(name).toString()), QStringView(shown).toString());
+}
+
 TEST(Numbers, ReadsTheLeadingNumberAndRoundsHalvesToEven) {
     EXPECT_EQ(Val(" -2.5 s"), -2.5);
     EXPECT_EQ(Val("1,5"), 1);

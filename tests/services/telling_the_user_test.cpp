@@ -1,5 +1,7 @@
+#include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QScreen>
 
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -113,6 +115,28 @@ TEST(Messages, ApplyToAllIsOfferedOnce) {
     RepeatedQuestion second_run;
     EXPECT_EQ(second_run.AskOverwrite("c.jpg"), Answer::Yes);
     EXPECT_EQ(second_run.AskOverwrite("d.jpg"), Answer::Cancel);
+}
+
+TEST(Messages, AListOfFilesNeverBreaksAPathAndShowsItsControlsAsMarks) {
+    MakeInstallation();
+    const QString spaced =
+        "/home/anna/.local/opt/Tavu/Language Files/Nederlands voor een heel lange naam.lng";
+    const QString endless = "/home/anna/" + QString(400, 'x') + "/end.jpg";
+    ScriptedUser user;
+    user.Reads("Nederlands voor", [&](QWidget& box) {
+        auto& label = *box.findChild<QLabel*>("qt_msgbox_label");
+        const QStringList lines = label.text().split('\n');
+        ASSERT_EQ(lines.size(), 4);
+        EXPECT_EQ(lines[1], spaced);
+        EXPECT_EQ(lines[2], "a⏎⏎b.jpg");
+        EXPECT_TRUE(lines[3].startsWith("/home/anna/x") && lines[3].endsWith("x/end.jpg"))
+            << lines[3].toStdString();
+        EXPECT_LT(box.width(), box.screen()->availableSize().width());
+        for (const QString& line : lines)
+            EXPECT_GE(label.contentsRect().width(), label.fontMetrics().horizontalAdvance(line))
+                << line.toStdString();
+    });
+    ReportFiles(Text::UninstallFilesStayed, {spaced, "a\r\nb.jpg", endless});
 }
 
 TEST(Messages, ForbiddenNamesAndLongListsOfFiles) {

@@ -251,6 +251,25 @@ TEST_F(SettingsDialog, CancelKeepsOnlyTheEditorsAndTheFolder) {
     EXPECT_EQ(ReadFile(folder + "Settings.dat"), ReadFile(TAVU_DEFAULTS_DIR "Settings.dat"));
 }
 
+// A window that can grow gets a resize handle from the window manager, under the buttons.
+TEST_F(SettingsDialog, KeepsOneSizeThatHoldsEveryTabWhole) {
+    Visit(
+        [&] {
+            const QSize size = window->size();
+            EXPECT_EQ(window->minimumSize(), window->maximumSize());
+            auto& tabs = Find<QTabWidget>(*window, "SSTab1");
+            for (int tab = 0; tab < tabs.count(); ++tab) {
+                tabs.setCurrentIndex(tab);
+                QApplication::processEvents();
+                EXPECT_EQ(window->size(), size);
+                EXPECT_TRUE(tabs.widget(tab)->size().expandedTo(tabs.widget(tab)->minimumSizeHint()) ==
+                            tabs.widget(tab)->size())
+                    << tab;
+            }
+        },
+        kCancel);
+}
+
 TEST_F(SettingsDialog, ForContactsOnlyTheEmailTabIsUsedAndStored) {
     state.FirstStartFlag = true;
     Visit(

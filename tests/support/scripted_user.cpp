@@ -28,14 +28,16 @@ ScriptedUser::~ScriptedUser() {
     for (const Step& step : steps_) ADD_FAILURE() << "Never shown: " << step.description.toStdString();
 }
 
-ScriptedUser& ScriptedUser::Reads(const QString& part) { return Presses(part, QMessageBox::Ok); }
+ScriptedUser& ScriptedUser::Reads(const QString& part, const Glance& look) {
+    return Presses(part, QMessageBox::Ok, look);
+}
 
 ScriptedUser& ScriptedUser::Answers(const QString& part, Answer answer) {
     if (answer == Answer::Cancel) return Presses(part, QMessageBox::Cancel);
     return Presses(part, answer == Answer::Yes ? QMessageBox::Yes : QMessageBox::No);
 }
 
-ScriptedUser& ScriptedUser::Presses(const QString& part, int button) {
+ScriptedUser& ScriptedUser::Presses(const QString& part, int button, const Glance& look) {
     const auto button_of = [button](QWidget& box) {
         return static_cast<QMessageBox&>(box).button(static_cast<QMessageBox::StandardButton>(button));
     };
@@ -44,7 +46,10 @@ ScriptedUser& ScriptedUser::Presses(const QString& part, int button) {
                           return Is<QMessageBox>(window) && button_of(window) &&
                                  static_cast<QMessageBox&>(window).text().contains(part);
                       },
-                      [=](QWidget& box) { button_of(box)->click(); }});
+                      [=](QWidget& box) {
+                          if (look) look(box);
+                          button_of(box)->click();
+                      }});
     return *this;
 }
 
@@ -57,8 +62,9 @@ ScriptedUser& ScriptedUser::Types(const QString& text) {
     return *this;
 }
 
-ScriptedUser& ScriptedUser::Chooses(const QString& path) {
-    steps_.push_back({"file dialog for " + path, Is<QFileDialog>, [path](QWidget& window) {
+ScriptedUser& ScriptedUser::Chooses(const QString& path, const Glance& look) {
+    steps_.push_back({"file dialog for " + path, Is<QFileDialog>, [path, look](QWidget& window) {
+                          if (look) look(window);
                           auto& dialog = static_cast<QDialog&>(window);
                           dialog.findChild<QLineEdit*>("fileNameEdit")->setText(path);
                           path.isEmpty() ? dialog.reject() : dialog.accept();

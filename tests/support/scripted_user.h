@@ -18,12 +18,15 @@ public:
     ScriptedUser();
     ~ScriptedUser();
 
+    // What the user sees in a window before acting on it.
+    using Glance = std::function<void(QWidget&)>;
+
     // At a message box whose text holds this part.
-    ScriptedUser& Reads(const QString& part);
+    ScriptedUser& Reads(const QString& part, const Glance& look = {});
     ScriptedUser& Answers(const QString& part, Answer answer);
     // At an input box or a file dialog; an empty text cancels it.
     ScriptedUser& Types(const QString& text);
-    ScriptedUser& Chooses(const QString& path);
+    ScriptedUser& Chooses(const QString& path, const Glance& look = {});
     // At the modal window with this object name. Later steps serve the dialogs that the action opens.
     ScriptedUser& In(const QString& window_name, const std::function<void(QWidget&)>& action);
 
@@ -37,7 +40,7 @@ private:
         std::function<void(QWidget&)> action;
     };
 
-    ScriptedUser& Presses(const QString& part, int button);
+    ScriptedUser& Presses(const QString& part, int button, const Glance& look = {});
     void Look();
 
     std::deque<Step> steps_;

@@ -1,5 +1,7 @@
 #include "viewer/turning.h"
 
+#include <QApplication>
+
 #include "viewer_fixture.h"
 
 namespace tavu {
@@ -26,6 +28,16 @@ TEST_F(Turns, AreStoredTheRightWayRoundWithTheFilesDateButNeverInAGif) {
     const auto gif = StampOf(c);
     for (int turn = 0; turn < 4; ++turn) TurnAndStore(c, 1);
     EXPECT_EQ(StampOf(c), gif);
+}
+
+TEST_F(Turns, ShowTheBusyCursorWhileAStoredTurnIsWritten) {
+    std::optional<Qt::CursorShape> while_writing;
+    turning.on_file_written = [&](const QString& /*path*/) {
+        if (const QCursor* cursor = QApplication::overrideCursor()) while_writing = cursor->shape();
+    };
+    TurnAndStore(a, 1);
+    EXPECT_EQ(while_writing, Qt::WaitCursor);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(Turns, PutBackThisPicturesOwnBytesWheneverStoringWasSwitchedOn) {

@@ -9,7 +9,7 @@ void ServerLink::Open(const QString& host, int port, const Patience& patience) {
     replies_ = {};
     stall_limit_ = patience.sending;
     const QStringList addresses = AddressesOfHost(host.trimmed());
-    if (addresses.isEmpty()) throw NetworkError(mail_error::kHostNotFound + (": " + host));
+    if (addresses.isEmpty()) throw NetworkError(mail_error::kHostNotFound + (": " + ShownName(host)));
     for (int attempt = 0; attempt < patience.connect_attempts; ++attempt) {
         const QString& address = addresses[attempt % addresses.size()];
         if (sckMail.Connect(address, port, QDeadlineTimer(patience.connecting))) return;

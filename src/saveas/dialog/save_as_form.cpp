@@ -4,6 +4,7 @@
 #include <QScreen>
 
 #include "picture/picture.h"
+#include "platform/application.h"
 #include "platform/dialog_keys.h"
 #include "platform/numbers.h"
 #include "services/file_sizes.h"
@@ -230,6 +231,7 @@ bool Form2::Render() {
     const std::optional<QSize> box = Option3->isChecked() ? own : SizeInBoxes().Checked();
     if (!box) return false;
     try {
+        const BusyCursor scaling_and_encoding;
         rendering_.Render(Choices().file_type, Check1->isChecked() ? FitInside(own, *box) : *box,
                           Slider1->value());
         ShowPreview();

@@ -1,0 +1,125 @@
+// How windows and the standard dialogs open: as wide as their caption, with their columns and lines whole,
+// in a folder that the user would look in, and with the busy cursor only while a step holds the program.
+#include <QApplication>
+#include <QBoxLayout>
+#include <QDialog>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTreeView>
+
+#include "platform/application.h"
+#include "platform/caption_width.h"
+#include "platform/dialogs.h"
+#include "platform/paths.h"
+#include "platform/safe_file.h"
+#include "platform/system_paths.h"
+#include "support/scripted_user.h"
+#include "support/testing.h"
+
+namespace tavu {
+namespace {
+
+const QString kLongCaption = "Instellingen voor het verzamelbestand";
+
+TEST(Windows, AreAtLeastAsWideAsTheirCaptionWhateverLaysThemOut) {
+    const std::pair<const char*, std::function<void(QDialog&)>> windows[] = {
+        {"a column of a fixed size",
+         [](QDialog& window) {
+             auto* layout = new QVBoxLayout(&window);
+             layout->addWidget(new QLabel("Sjabloon:"));
+             layout->setSizeConstraint(QLayout::SetFixedSize);
+         }},
+        {"a row of a fixed size",
+         [](QDialog& window) {
+             auto* layout = new QHBoxLayout(&window);
+             layout->addWidget(new QLabel("OK"));
+             layout->setSizeConstraint(QLayout::SetFixedSize);
+         }},
+        {"a grid", [](QDialog& window) { (new QGridLayout(&window))->addWidget(new QLabel("a"), 0, 0); }},
+        {"no layout", [](QDialog& window) { window.resize(40, 40); }},
+    };
+    for (const auto& [description, lay_out] : windows) {
+        SCOPED_TRACE(description);
+        QDialog window;
+        window.setWindowTitle(kLongCaption);
+        lay_out(window);
+        window.show();
+        EXPECT_GE(window.width(), CaptionWidth(window));
+        EXPECT_GT(CaptionWidth(window), window.fontMetrics().horizontalAdvance(kLongCaption));
+        if (window.layout()) window.layout()->activate();
+        EXPECT_GE(window.width(), CaptionWidth(window)) << "after the layout ran again";
+    }
+
+    QDialog wide;
+    wide.setWindowTitle("Tavu");
+    wide.resize(900, 100);
+    wide.show();
+    EXPECT_EQ(wide.width(), 900);
+
+    ScriptedUser user;
+    user.Reads("Kort", [](QWidget& box) { EXPECT_GE(box.width(), CaptionWidth(box)); });
+    ShowError("Kort", kLongCaption);
+}
+
+// What the dialog shows in each row of a column fits in that column.
+void ExpectWholeColumns(QWidget& window) {
+    auto& details = *window.findChild<QTreeView*>("treeView");
+    ASSERT_TRUE(WaitUntil([&] { return details.model()->rowCount(details.rootIndex()) > 0; }));
+    QApplication::processEvents();
+    const QHeaderView& header = *details.header();
+    for (int column = 1; column < header.count(); ++column) {
+        for (int row = 0; row < details.model()->rowCount(details.rootIndex()); ++row) {
+            const QString shown = details.model()->index(row, column, details.rootIndex()).data().toString();
+            EXPECT_GT(header.sectionSize(column), details.fontMetrics().horizontalAdvance(shown))
+                << shown.toStdString();
+        }
+    }
+}
+
+QString FolderOf(QWidget& window) { return static_cast<QFileDialog&>(window).directory().absolutePath(); }
+
+TEST(FileDialogs, ShowTheirColumnsWholeAndStartWhereTheUserLastChose) {
+    const QString pictures = GetSystemPath("MIJN AFBEELDINGEN");
+    const QString trip = InHome("Trips/Zomer in Ελλάδα.jpg");
+    WriteFile(trip, QByteArray(200'000, 'x'));
+    const QList<FileFilter> photos{{"Photos", {"*.jpg"}}};
+
+    ScriptedUser user;
+    user.Chooses(trip,
+                 [&](QWidget& window) {
+                     EXPECT_EQ(FolderOf(window), WithoutSlash(pictures));
+                     EXPECT_NE(FolderOf(window), QDir::currentPath());
+                 })
+        .Chooses("",
+                 [&](QWidget& window) {
+                     EXPECT_EQ(FolderOf(window), InHome("Trips"));
+                     ExpectWholeColumns(window);
+                 })
+        .Chooses("", [&](QWidget& window) { EXPECT_EQ(FolderOf(window), InHome("Trips")); });
+    EXPECT_EQ(ChooseFileToOpen(nullptr, "Add", {}, photos), trip);
+    EXPECT_EQ(ChooseFileToOpen(nullptr, "Add", {}, photos), "");
+    EXPECT_EQ(ChooseFileToSave(nullptr, "Save", InHome({}) + "gone/a.jpg", photos[0]), "");
+}
+
+TEST(BusyCursor, ShowsWhileAStepLastsButNotOverAMessage) {
+    ASSERT_EQ(QApplication::overrideCursor(), nullptr);
+    ScriptedUser user;
+    user.Reads("Failed",
+               [](QWidget& /*box*/) { EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::ArrowCursor); });
+    {
+        const BusyCursor outer;
+        {
+            const BusyCursor inner;
+            EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        }
+        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        ShowError("Failed", "Tavu");
+        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    }
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+}  // namespace
+}  // namespace tavu
