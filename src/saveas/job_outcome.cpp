@@ -4,7 +4,10 @@
 
 namespace tavu {
 
-void ReportFailures(const JobOutcome& outcome) { ReportFiles(Text::FilesNotWritten, outcome.failed); }
+void ReportFailures(const JobOutcome& outcome) {
+    ReportFiles(Text::FilesNotWritten, outcome.failed);
+    ReportFiles(Text::EntriesLeftOut, outcome.left_out, Text::EntriesLeftOutTitle);
+}
 
 JobOutcome RunAndReport(QWidget* parent, const QString& caption, const QString& description,
                         const std::function<JobOutcome(Progress&)>& job) {

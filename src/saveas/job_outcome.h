@@ -12,6 +12,8 @@ struct JobOutcome {
     // File names. A file that the user chose to skip is in neither list.
     QStringList written;
     QStringList failed;
+    // Entries that were not the job's to write, such as the files of a collection that are no photos.
+    QStringList left_out;
     // Not every failure was an unreadable source: the disk may be full.
     bool write_failed = false;
     // By the user, or before it began.

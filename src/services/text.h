@@ -506,8 +506,15 @@ enum class Text {
     PreviousPhoto = 397,
     NextPhoto = 398,
     ProgramNotStarted = 399,
+
+    // Collections, Setup and the uninstaller: files that are not ours
+    EntriesLeftOut = 400,
+    EntriesLeftOutTitle = 401,
+    SetupKeptAside = 402,
+    SetupKeptAsideTitle = 403,
+    UninstallKeptFiles = 404,
 };
 
-inline constexpr int kTextCount = 399;
+inline constexpr int kTextCount = 404;
 
 }  // namespace tavu

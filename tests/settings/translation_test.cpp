@@ -47,6 +47,7 @@ protected:
         Click(button);
     }
 
+    static QString Counter(int slot) { return QString("(%1/%2):").arg(slot).arg(kTextCount); }
     // The counter, the source text and the translation.
     QStringList Shown() const {
         return {Label("Label4").section(' ', -1), Find<QPlainTextEdit>(*window, "Label5").toPlainText(),
@@ -88,7 +89,7 @@ TEST_F(TranslationWizard, IsBegunLeftResumedFinishedAndExportedWhole) {
         Box("Text1").clear();
         Click(kStart);
         EXPECT_EQ(Box("Text1").text(), "Anna");
-        EXPECT_THAT(Shown(), ElementsAre("(2/399):", sources[1], "draft"));
+        EXPECT_THAT(Shown(), ElementsAre(Counter(2), sources[1], "draft"));
         for (int n = 2; n < kTextCount; ++n) Enter(expected[n][3]);
         EXPECT_EQ(Button(kNext).text(), "OK");
         user.Reads("into Frysk.").Chooses(InHome("out/mine")).Reads("has been saved");
@@ -104,16 +105,16 @@ TEST_F(TranslationWizard, GoingBackStoresAnOlderTextButNotTheNewest) {
         Click(kStart);
         for (const char* text : {"one", "t\nw\r\no\t2", "three"}) Enter(text);
         Enter("four", kPrevious);
-        EXPECT_THAT(Shown(), ElementsAre("(3/399):", "Already running", "three"));
+        EXPECT_THAT(Shown(), ElementsAre(Counter(3), "Already running", "three"));
         Enter("-3", kPrevious);
         Enter("", kPrevious);
         EXPECT_THAT(Entries("List1"), ElementsAre("*one", "two 2", "-3"));
         EXPECT_EQ(Find<QGroupBox>(*window, "Frame2").title(), "Already translated (3)");
 
         List("List1").setCurrentRow(2);
-        EXPECT_THAT(Shown(), ElementsAre("(3/399):", "Already running", "-3"));
+        EXPECT_THAT(Shown(), ElementsAre(Counter(3), "Already running", "-3"));
         Click(kNext);
-        EXPECT_THAT(Shown(), ElementsAre("(4/399):", Tr(Text::SaveAsBusy), ""));
+        EXPECT_THAT(Shown(), ElementsAre(Counter(4), Tr(Text::SaveAsBusy), ""));
     });
     EXPECT_THAT(translations.Phrases(frisian), ElementsAre("one", "two 2", "-3"));
 }
@@ -125,7 +126,7 @@ TEST_F(TranslationWizard, ATextThatCouldNotBeStoredStaysInItsBox) {
         const FullDisk full(10);
         user.Answers("", Answer::Yes);
         Enter("one");
-        EXPECT_THAT(Shown(), ElementsAre("(1/399):", "View", "one"));
+        EXPECT_THAT(Shown(), ElementsAre(Counter(1), "View", "one"));
     });
 }
 
