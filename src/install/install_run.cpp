@@ -99,10 +99,20 @@ private:
         return move.in_the_way == InTheWay::Kept || IsOwnRecordFile(move.target);
     }
 
-    // Ours are the files of an earlier installation, and those outside the installation folder.
+    // Ours are the files of an earlier installation, those outside the installation folder, and copies of
+    // the delivered ones.
     bool MayReplace(const Move& move) const {
         if (move.in_the_way != InTheWay::Replaced) return false;
-        return !IsBelowFolder(move.target) || earlier_.contains(BelowFolder(move.target));
+        return !IsBelowFolder(move.target) || earlier_.contains(BelowFolder(move.target)) ||
+               SameBytes(move.target, move.source);
+    }
+
+    static bool SameBytes(const QString& one, const QString& other) {
+        try {
+            return FileSize(one) == FileSize(other) && ReadFile(one) == ReadFile(other);
+        } catch (const FileError&) {
+            return false;
+        }
     }
 
     bool IsBelowFolder(const QString& path) const { return path.startsWith(installation_.InstallPath); }

@@ -94,6 +94,7 @@ TEST_F(Uninstaller, LeavesWhatTavuDidNotMakeAndSaysWhatStayed) {
         {"Tavu", "Tavu_1"}};
     for (const auto& [file, aside] : in_the_way) WriteFile(InHome(file), "mine");
     WriteFile(InHome("Contacts.dat"), "mine");
+    CopyFile(source + "help_menu.jpg", InHome("Help/Images/help_menu.jpg"));  // the same as the delivered one
     WriteFile(InHome("Temp/Mail/my.jpg"), "mine");
     QStringList kept_aside;
     for (const auto& [file, aside] : in_the_way) kept_aside << file + " \u2192 " + GetFileName(aside);
