@@ -9,6 +9,7 @@
 #include "install/shortcuts.h"
 #include "platform/paths.h"
 #include "platform/system_paths.h"
+#include "recordfile/store_error.h"
 #include "saveas/save_template.h"
 #include "services/associations.h"
 #include "services/markers.h"
@@ -115,6 +116,17 @@ TEST_F(Installing, AFileThatIsNotCopiedWholeStaysInTheSourceAndIsNamed) {
     EXPECT_THAT(InstallInto(at), UnorderedElementsAre("Template", "Mail"));
     EXPECT_EQ(ReadFile(source + "Template"), large);
     EXPECT_FALSE(NameIsTaken(at.InstallPath + "Template"));
+}
+
+// As Setup runs the store: a failure is named with the files, and no question of the store can end the run.
+TEST_F(Installing, NamesASettingsFileThatItCouldNotWriteWithoutAQuestion) {
+    InstallInto(at);
+    Deliver();
+    LeaveFileErrorsToCallers();
+    const ScriptedUser user;
+    const FullDisk full(600);
+    EXPECT_THAT(InstallInto(at, "Nederlands"), Contains("Settings.dat"));
+    EXPECT_EQ(Settings(at.InstallPath).Language(), "English");
 }
 
 class Wizard : public DeliveryTest {
