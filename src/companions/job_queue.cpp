@@ -63,6 +63,13 @@ bool JobQueue::Retire() {
     return std::ranges::none_of(File1.Names(), is_new) || !BecomeWorker();
 }
 
+void JobQueue::Abandon() {
+    do {
+        while (Take()) {
+        }
+    } while (!Retire());
+}
+
 void JobQueue::Refresh() {
     File1.Refresh();
     for (const QString& name : File1.Names()) {

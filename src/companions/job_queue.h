@@ -37,6 +37,9 @@ public:
     QList<QueuedJob> Waiting() const { return waiting_.values(); }
     // False when a job came in at the last moment, and this process is the worker still.
     bool Retire();
+    // Gives the place up without doing the work: the jobs that wait for this worker go, or a later start
+    // would do them unasked.
+    void Abandon();
 
 private:
     void Refresh();

@@ -26,7 +26,10 @@ int main(int argc, char** argv) {
     if (queued && !queue.BecomeWorker()) return EXIT_SUCCESS;
 
     const Application application(argc, argv);
-    if (!LoadCompanionLanguage(installation)) return EXIT_FAILURE;
+    if (!LoadCompanionLanguage(installation)) {
+        if (queued) queue.Abandon();
+        return EXIT_FAILURE;
+    }
     if (!queued) ShowFileNotSaved(job.photo);
     return queued && WorkOffQueue(installation, queue) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

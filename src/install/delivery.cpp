@@ -1,7 +1,11 @@
 #include "install/delivery.h"
 
 #include "platform/paths.h"
+#include "platform/safe_file.h"
 #include "platform/system_paths.h"
+#include "recordfile/record_file.h"
+#include "recordfile/store_error.h"
+#include "services/product.h"
 
 namespace tavu {
 namespace {
@@ -15,6 +19,42 @@ QString SharedOrOwn(const QString& keyword) {
 }  // namespace
 
 QStringList DeliveredFiles() { return kInstalledPrograms + QStringLiteral(TAVU_DELIVERED_FILES).split('|'); }
+
+bool IsOwnRecordFile(const QString& path) {
+    try {
+        const QByteArray bytes = ReadFile(path);
+        const RecordFile file = RecordFile::Parse(bytes);
+        file.Serialize();  // refuses one that has lost its end
+        const RecordFileHeader header = RecordFileHeader::Parse(bytes.first(RecordFileHeader::kLength));
+        const RecordFileHeader ours = ProductHeader();
+        if (header.HeaderProductName != ours.HeaderProductName ||
+            header.HeaderMakerName != ours.HeaderMakerName) {
+            return false;
+        }
+        for (const QString& index : file.Indexes()) file.Records(index);
+        return true;
+    } catch (const StoreError&) {
+        return false;
+    } catch (const FileError&) {
+        return false;
+    }
+}
+
+QStringList InstalledFiles(const QString& install_path) {
+    const QString path = install_path + kInstalledFilesList;
+    if (!IsOwnRecordFile(path)) return {};
+    QStringList files;
+    for (const Record& record : RecordFile::Parse(ReadFile(path)).Records(kAppendIndex)) {
+        files << record.Column(1).Text();
+    }
+    return files;
+}
+
+void WriteInstalledFiles(const QString& install_path, const QStringList& files) {
+    RecordFile list(ProductHeader(), FileKey(), RecordFile::Layout::Append);
+    for (const QString& file : files) list.Add(kAppendIndex, {.values = {Literal(file)}});
+    WriteFile(install_path + kInstalledFilesList, list.Serialize(), {.follow_link = false});
+}
 
 QString SystemFolder() { return WithSlash(GetSystemPath("SYSTEM", FolderKeywords::Installer)); }
 

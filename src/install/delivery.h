@@ -18,6 +18,17 @@ inline const QStringList kUserFiles{"Settings.dat", "Templates.dat"};
 // delivery they lie side by side.
 QStringList DeliveredFiles();
 
+// Whether the file is one of Tavu's record files as a whole, so that Tavu can read and change it. A file that
+// is cut off or that another program wrote is not.
+bool IsOwnRecordFile(const QString& path);
+
+// What Setup put into the installation folder, as paths below it. A file that was there before is the user's,
+// and the uninstaller leaves it. Empty for a folder that Setup never installed into.
+QStringList InstalledFiles(const QString& install_path);
+// Throws FileError.
+void WriteInstalledFiles(const QString& install_path, const QStringList& files);
+inline const QString kInstalledFilesList = QStringLiteral("Installed.dat");
+
 // These three end in a slash. The last two need not exist yet.
 QString SystemFolder();
 QString DesktopFolder();

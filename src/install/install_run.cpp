@@ -14,10 +14,17 @@
 namespace tavu {
 namespace {
 
+// What becomes of a file that is in the way.
+enum class InTheWay {
+    Replaced,      // by the delivered one, when an earlier installation put it there
+    KeptWhenOurs,  // the user's settings or templates of an earlier installation
+    Kept,          // shared with other programs
+};
+
 struct Move {
     QString source;
     QString target;
-    bool keeps_target = false;  // one that is there already
+    InTheWay in_the_way = InTheWay::Replaced;
     bool executable = false;
 };
 
@@ -29,7 +36,7 @@ QList<Move> SystemLibraryMoves(const QString& source_folder) {
     for (const QString& name : ListFiles(source_folder)) {
         for (const auto& [delivered, installed] : libraries) {
             if (name.toUpper() != delivered) continue;
-            moves << Move{source_folder + name, SystemFolder() + installed, true};
+            moves << Move{source_folder + name, SystemFolder() + installed, InTheWay::Kept};
         }
     }
     return moves;
@@ -39,29 +46,90 @@ QList<Move> PlanMoves(const QString& source_folder, const Installation& installa
     QList<Move> moves;
     for (const QString& file : DeliveredFiles()) {
         moves << Move{source_folder + GetFileName(file), installation.InstallPath + file,
-                      kUserFiles.contains(file), kInstalledPrograms.contains(file)};
+                      kUserFiles.contains(file) ? InTheWay::KeptWhenOurs : InTheWay::Replaced,
+                      kInstalledPrograms.contains(file)};
     }
     for (const QString& name : ListFiles(source_folder, {kLanguageExtension})) {
         moves << Move{source_folder + name, installation.LanguageFolder + name};
     }
-    moves << Move{source_folder + kUninstallerProgram, SystemFolder() + kUninstallerProgram, false, true};
+    moves << Move{source_folder + kUninstallerProgram, SystemFolder() + kUninstallerProgram,
+                  InTheWay::Replaced, true};
     return moves + SystemLibraryMoves(source_folder);
 }
 
-// True when the file is in place afterwards.
-bool Perform(const Move& move) {
-    const auto target = StampOf(move.target);
-    if (target && target == StampOf(move.source)) return true;  // installing into the source folder
-    try {
-        if (!move.keeps_target || !FileExists(move.target)) {
+class Mover {
+public:
+    explicit Mover(const Installation& installation)
+        : installation_(installation), earlier_(tavu::InstalledFiles(installation.InstallPath)) {}
+
+    // True when the file is in place afterwards.
+    bool Perform(const Move& move) {
+        const auto target = StampOf(move.target);
+        if (target && target == StampOf(move.source)) return Installed(move);  // into the source folder
+        try {
+            if (target && !MayReplace(move)) {
+                if (move.in_the_way != InTheWay::Replaced && Keeps(move)) {
+                    KillFile(move.source);
+                    return Installed(move);
+                }
+                const auto new_name = KeepAside(move.target);
+                if (!new_name) return false;
+                outcome_.kept_aside << BelowFolder(move.target) + " \u2192 " + *new_name;
+            }
             CopyFile(move.source, move.target, {.follow_link = false, .executable = move.executable});
+        } catch (const FileError&) {
+            return false;
         }
-    } catch (const FileError&) {
-        return false;
+        KillFile(move.source);
+        return Installed(move);
     }
-    KillFile(move.source);
-    return true;
-}
+
+    InstallOutcome& Outcome() { return outcome_; }
+    // Also those of an earlier installation that are still there.
+    QStringList InstalledFiles() const {
+        QStringList files = installed_;
+        for (const QString& file : earlier_) {
+            if (!files.contains(file) && NameIsTaken(installation_.InstallPath + file)) files << file;
+        }
+        return files;
+    }
+
+private:
+    bool Keeps(const Move& move) const {
+        return move.in_the_way == InTheWay::Kept || IsOwnRecordFile(move.target);
+    }
+
+    // Ours are the files of an earlier installation, those outside the installation folder, and copies of
+    // the delivered ones.
+    bool MayReplace(const Move& move) const {
+        if (move.in_the_way != InTheWay::Replaced) return false;
+        return !IsBelowFolder(move.target) || earlier_.contains(BelowFolder(move.target)) ||
+               SameBytes(move.target, move.source);
+    }
+
+    static bool SameBytes(const QString& one, const QString& other) {
+        try {
+            return FileSize(one) == FileSize(other) && ReadFile(one) == ReadFile(other);
+        } catch (const FileError&) {
+            return false;
+        }
+    }
+
+    bool IsBelowFolder(const QString& path) const { return path.startsWith(installation_.InstallPath); }
+    QString BelowFolder(const QString& path) const {
+        return IsBelowFolder(path) ? path.sliced(installation_.InstallPath.size()) : path;
+    }
+
+    bool Installed(const Move& move) {
+        if (IsBelowFolder(move.target)) installed_ << BelowFolder(move.target);
+        return true;
+    }
+
+    const Installation& installation_;
+    const QStringList earlier_;
+    QStringList installed_;
+    InstallOutcome outcome_;
+};
 
 // A first installation has the delivered verbs; a later one those that the user has chosen since.
 ContextMenu InstalledMenu(const Installation& installation) {
@@ -101,18 +169,24 @@ bool CreatePath(QString& path) {
     }
 }
 
-QStringList Install(const QString& source_folder, const Installation& installation,
-                    const InstallProgress& progress) {
+InstallOutcome Install(const QString& source_folder, const Installation& installation,
+                       const InstallProgress& progress) {
     MakeFolderTree(installation.HelpImagesFolder);
     CreateTempFolders(installation);
     DeleteFirstStartMarker();
 
-    QStringList failed;
+    Mover mover(installation);
+    QStringList& failed = mover.Outcome().failed;
     const QList<Move> moves = PlanMoves(source_folder, installation);
     int done = 0;
     for (const Move& move : moves) {
-        if (!Perform(move)) failed << GetFileName(move.source);
+        if (!mover.Perform(move)) failed << GetFileName(move.source);
         progress(++done, static_cast<int>(moves.size()));
+    }
+    try {
+        WriteInstalledFiles(installation.InstallPath, mover.InstalledFiles());
+    } catch (const FileError&) {
+        failed << kInstalledFilesList;
     }
     const QString& settings_file = kUserFiles.first();
     if (!failed.contains(settings_file) &&
@@ -122,7 +196,7 @@ QStringList Install(const QString& source_folder, const Installation& installati
 
     if (!RegisterFolder(installation)) failed << RegistryFile();
     if (!RegisterVerbs(installation, InstalledMenu(installation))) failed << MimeAppsFile();
-    return failed;
+    return mover.Outcome();
 }
 
 }  // namespace tavu

@@ -16,8 +16,15 @@ bool CreatePath(QString& path);
 // Told how many of how many files have been handled.
 using InstallProgress = std::function<void(int done, int count)>;
 
-// The language is the one in force. Goes on after a failure, and returns the files that are not in place.
-QStringList Install(const QString& source_folder, const Installation& installation,
-                    const InstallProgress& progress);
+struct InstallOutcome {
+    QStringList failed;  // the files that are not in place
+    // The user's files that were in the way of delivered ones, each as "old path → new name".
+    QStringList kept_aside;
+};
+
+// The language is the one in force. Goes on after a failure. A file in the way that is not Tavu's own is
+// kept under a new name.
+InstallOutcome Install(const QString& source_folder, const Installation& installation,
+                       const InstallProgress& progress);
 
 }  // namespace tavu

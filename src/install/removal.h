@@ -9,13 +9,18 @@
 
 namespace tavu {
 
-// Both return our files that could not be deleted. Neither looks behind a link.
+// Neither looks behind a link.
 
 // Deletes the files whose path is one of ours, and the folder when that leaves it empty. Of the subfolders
-// only those that are ours are entered.
+// only those that are ours are entered. Returns our files that could not be deleted.
 QStringList DeleteFolderTree(const QString& folder, const std::function<bool(const QString& path)>& is_ours);
 
-// What was delivered into the installation folder or written there.
-QStringList DeleteInstallation(const Installation& installation);
+struct RemovalOutcome {
+    QStringList stayed;  // our files that could not be deleted
+    QStringList kept;    // the user's files in our folders, or with the names of ours; folders end in a slash
+};
+
+// What Setup installed into the installation folder, and what Tavu wrote there.
+RemovalOutcome DeleteInstallation(const Installation& installation);
 
 }  // namespace tavu

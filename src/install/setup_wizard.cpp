@@ -171,11 +171,18 @@ private:
     }
 
     void Timer1_Timer() {
-        Report(Install(source_folder_, Installation(install_folder_), [this](int done, int count) {
-            ProgressState state{.ProgressValue = done, .ProgressMaximum = count};
-            ShowProgress(state, *PicProg1);
-            PicProg1->repaint();
-        }));
+        const InstallOutcome outcome =
+            Install(source_folder_, Installation(install_folder_), [this](int done, int count) {
+                ProgressState state{.ProgressValue = done, .ProgressMaximum = count};
+                ShowProgress(state, *PicProg1);
+                PicProg1->repaint();
+            });
+        if (!outcome.kept_aside.isEmpty()) {
+            constexpr qsizetype kMostShown = 15;
+            ShowInformationListing(FileListing(Text::SetupKeptAside, outcome.kept_aside, kMostShown),
+                                   Tr(Text::SetupKeptAsideTitle));
+        }
+        Report(outcome.failed);
         Label7->setText(Tr(Text::SetupShortcutsPrompt) + ':');
         ShowPage(SetupStep::Shortcuts, Tr(Text::SetupShortcutsTitle), {Check1, Check2, Label7});
     }

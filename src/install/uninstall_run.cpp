@@ -32,15 +32,17 @@ bool RestoreImageAssociations(const Installation& installation) {
 
 }  // namespace
 
-QStringList Uninstall(const std::optional<Installation>& installation) {
+RemovalOutcome Uninstall(const std::optional<Installation>& installation) {
     QStringList stayed;
     if (!UnregisterFolder()) stayed << RegistryFile();
     if (!KillFile(DesktopShortcutFile())) stayed << DesktopShortcutFile();
     stayed += DeleteMenuShortcuts();
-    if (!installation) return stayed;
+    if (!installation) return {stayed};
 
     if (!RestoreImageAssociations(*installation)) stayed << MimeAppsFile();
-    return stayed + DeleteInstallation(*installation);
+    RemovalOutcome outcome = DeleteInstallation(*installation);
+    outcome.stayed = stayed + outcome.stayed;
+    return outcome;
 }
 
 }  // namespace tavu

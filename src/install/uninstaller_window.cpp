@@ -25,7 +25,8 @@ Language BuiltInLanguage() {
         {Text::UninstallDone, "Tavu has been deleted with success from your computer."},
         {Text::UninstallDoneTitle, "Uninstall completed"},
         {Text::UninstallFilesStayed, "These files could not be removed"},
-        {Text::UninstallIncomplete, "Uninstall incomplete"}};
+        {Text::UninstallIncomplete, "Uninstall incomplete"},
+        {Text::UninstallKeptFiles, "These files are not Tavu's and were left in place"}};
     Language language{.name = "English", .texts = QStringList(kTextCount)};
     for (const auto& [slot, text] : texts) language.texts[static_cast<int>(slot) - 1] = text;
     return language;
@@ -36,7 +37,7 @@ void LoadUninstallLanguage(const std::optional<Installation>& installation) {
     if (installation) {
         language = ReadLanguage(installation->LanguageFolder, Settings(installation->InstallPath).Language());
     }
-    const bool usable = language.texts.size() >= static_cast<int>(Text::UninstallIncomplete);
+    const bool usable = language.texts.size() >= kTextCount;
     UseLanguage(usable ? language : BuiltInLanguage());
 }
 
@@ -76,15 +77,21 @@ private:
     }
 
     void Command1_Click() {
-        {
+        const RemovalOutcome outcome = [&] {
             const BusyCursor removing;
-            stayed_ = Uninstall(installation_);
-        }
+            return Uninstall(installation_);
+        }();
+        stayed_ = outcome.stayed;
         accept();
+        constexpr qsizetype kMostShown = 15;
+        const QString kept = outcome.kept.isEmpty()
+                                 ? QString()
+                                 : "\n\n" + FileListing(Text::UninstallKeptFiles, outcome.kept, kMostShown);
         if (LeftFiles()) {
-            ReportFiles(Text::UninstallFilesStayed, stayed_, Text::UninstallIncomplete);
+            ShowErrorListing(FileListing(Text::UninstallFilesStayed, stayed_, kMostShown) + kept,
+                             Tr(Text::UninstallIncomplete));
         } else {
-            ShowInformation(Tr(Text::UninstallDone), Tr(Text::UninstallDoneTitle));
+            ShowInformationListing(Tr(Text::UninstallDone) + kept, Tr(Text::UninstallDoneTitle));
         }
     }
 

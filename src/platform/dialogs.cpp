@@ -175,6 +175,10 @@ void ShowErrorListing(const QString& text, const QString& title) {
     RunMessageBox(QMessageBox::Critical, text, title, QMessageBox::Ok, true);
 }
 
+void ShowInformationListing(const QString& text, const QString& title) {
+    RunMessageBox(QMessageBox::Information, text, title, QMessageBox::Ok, true);
+}
+
 bool AskYesNo(const QString& text, const QString& title) {
     return RunMessageBox(QMessageBox::NoIcon, text, title, QMessageBox::Yes | QMessageBox::No) ==
            QMessageBox::Yes;

@@ -15,6 +15,7 @@ void ShowInformation(const QString& text, const QString& title);
 void ShowError(const QString& text, const QString& title);
 // For a heading over lines of names or paths: no line is broken.
 void ShowErrorListing(const QString& text, const QString& title);
+void ShowInformationListing(const QString& text, const QString& title);
 
 enum class Answer { Yes, No, Cancel };
 // Closing the box means No, or Cancel where that is offered.

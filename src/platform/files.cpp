@@ -6,9 +6,11 @@
 #include <QList>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 
+#include "platform/paths.h"
 #include "platform/text_coding.h"
 
 namespace tavu {
@@ -139,6 +141,21 @@ bool KillFile(const QString& path) {
 bool MakeFolder(const QString& path) { return mkdir(EncodeName(path), 0777) == 0 || FolderExists(path); }
 
 bool RemoveFolder(const QString& path) { return rmdir(EncodeName(path)) == 0 || errno == ENOENT; }
+
+std::optional<QString> KeepAside(const QString& path) {
+    const QString folder = GetFolderOfPath(path);
+    bool failed = false;
+    const QString name = FreeName(GetFileName(path), [&](const QString& candidate) {
+        if (folder + candidate == path) return true;
+        if (renameat2(AT_FDCWD, EncodeName(path), AT_FDCWD, EncodeName(folder + candidate),
+                      RENAME_NOREPLACE) == 0) {
+            return false;
+        }
+        failed = errno != EEXIST;
+        return !failed;
+    });
+    return failed ? std::nullopt : std::optional(name);
+}
 
 bool MakeFolderTree(const QString& path) {
     std::error_code ignored;

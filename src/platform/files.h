@@ -80,4 +80,8 @@ bool RemoveFolder(const QString& path);
 // With every missing parent.
 bool MakeFolderTree(const QString& path);
 
+// Gives a file, or a link, the first free name after its own in its folder, as FreeName makes them, and
+// returns that name. Nothing when it could not be renamed. Never takes the place of anything.
+std::optional<QString> KeepAside(const QString& path);
+
 }  // namespace tavu

@@ -107,6 +107,15 @@ QList<Record> RecordFile::Records(const QString& index) const {
     return records;
 }
 
+QStringList RecordFile::Indexes() const {
+    QStringList indexes;
+    for (qsizetype i = kFirstBodyLine; i < lines_.size() && lines_[i] != kEof; ++i) {
+        if (i == kFirstBodyLine || lines_[i - 1] == kEoi) indexes << DecodeText(lines_[i]);
+        if (lines_[i] == kAppendLine) break;
+    }
+    return indexes;
+}
+
 qsizetype RecordFile::RecordLength(const QString& index) const {
     const QByteArray index_line = EncodeText(index);
     auto line =

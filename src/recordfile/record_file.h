@@ -40,6 +40,8 @@ public:
     // Stops when the visitor returns false.
     void Walk(const Section& section, const std::function<bool(qsizetype line, const Record&)>& visit) const;
     QList<Record> Records(const QString& index) const;
+    // The indexes of the sections, in the order of the file.
+    QStringList Indexes() const;
 
     // The number of values that a plain record of this section must have; 0 for any. Only the file's first
     // section has such a rule.

@@ -7,6 +7,7 @@ namespace tavu {
 namespace {
 
 bool end_silently = false;
+bool left_to_callers = false;
 
 RunTimeError RunTimeErrorOf(const FileError& error) {
     switch (error.GetCause()) {
@@ -24,6 +25,7 @@ StoreError::StoreError(Fault what, Routine where, const FileError& why)
     : StoreError(what, where, RunTimeErrorOf(why)) {}
 
 void ReportFileError(const StoreError& error) {
+    if (left_to_callers) return;
     const bool hopeless = error.routine == Routine::VervangN && error.fault == Fault::Unexpected &&
                           error.run_time > RunTimeError::PermissionDenied;
     if (hopeless || end_silently) EndProgram();
@@ -42,5 +44,7 @@ void ReportFileError(const StoreError& error) {
 }
 
 void EndSilentlyOnFileErrors() { end_silently = true; }
+
+void LeaveFileErrorsToCallers() { left_to_callers = true; }
 
 }  // namespace tavu

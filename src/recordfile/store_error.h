@@ -80,5 +80,8 @@ void ReportFileError(const StoreError& error);
 
 // From now on a reported failure ends the program without a question.
 void EndSilentlyOnFileErrors();
+// From now on a failure is only the empty or false result, which the caller tells the user of: for a program
+// that must not end half-way through its work.
+void LeaveFileErrorsToCallers();
 
 }  // namespace tavu

@@ -6,12 +6,14 @@ namespace tavu {
 
 void ReportFailures(const JobOutcome& outcome) {
     ReportFiles({{Text::PhotosNotRead, outcome.unreadable}, {Text::FilesNotWritten, outcome.failed}});
+    ReportFiles(Text::EntriesLeftOut, outcome.left_out, Text::EntriesLeftOutTitle);
 }
 
 JobOutcome& operator+=(JobOutcome& outcome, const JobOutcome& more) {
     outcome.written += more.written;
     outcome.failed += more.failed;
     outcome.unreadable += more.unreadable;
+    outcome.left_out += more.left_out;
     outcome.write_failed = outcome.write_failed || more.write_failed;
     outcome.stopped = outcome.stopped || more.stopped;
     return outcome;

@@ -14,6 +14,8 @@ struct JobOutcome {
     QStringList failed;
     // The photos that could not be read, by their own names; nothing was written for them.
     QStringList unreadable;
+    // Entries that were not the job's to write, such as the files of a collection that are no photos.
+    QStringList left_out;
     // Not every failure was an unreadable source: the disk may be full.
     bool write_failed = false;
     // By the user, or before it began.

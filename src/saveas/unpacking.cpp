@@ -1,5 +1,6 @@
 #include "saveas/unpacking.h"
 
+#include "picture/picture_types.h"
 #include "platform/file_list.h"
 #include "platform/paths.h"
 #include "platform/text_coding.h"
@@ -67,17 +68,25 @@ std::optional<Collection> OpenCollectionFile(const QString& path, const QString&
 JobOutcome ExtractCollectionFile(const Collection& collection, const QString& folder, Progress& progress) {
     FolderWriter writer(folder, progress, Text::StopUnpackingQuestion);
     progress.Begin(collection.Entries().size());
+    QStringList left_out;
     qint64 start = collection.FindDataStart();
     for (const CollectionEntry& entry : collection.Entries()) {
         progress.ShowFile(entry.EntryFileName);
         const auto extract = [&](const QString& target) {
             collection.CopyByteRange(target, start, entry.EntrySize);
         };
-        if (!writer.Put(entry.EntryFileName, extract)) break;
+        // Collections hold photos; anything else in one was not packed here, and could plant a file.
+        if (PictureTypeOf(entry.EntryFileName) == PictureType::Other) {
+            left_out << entry.EntryFileName;
+        } else if (!writer.Put(entry.EntryFileName, extract)) {
+            break;
+        }
         start += entry.EntrySize;
         progress.Step();
     }
-    return writer.Outcome();
+    JobOutcome outcome = writer.Outcome();
+    outcome.left_out = left_out;
+    return outcome;
 }
 
 }  // namespace tavu

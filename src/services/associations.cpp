@@ -39,6 +39,13 @@ std::optional<QString> FileTypeToRestore(const Installation& installation, Pictu
     return !previous && IsHeld(type) ? QString() : previous;
 }
 
+// Whether a double-click on a collection or on a taken-over picture starts this installation's viewer.
+bool LeadsHere(const Installation& installation) {
+    const auto picture_command = ReadRegistry().Value(CommandKey(kPictureFileType, kOpenVerb));
+    return GetVerbCommand(kCollectionExtension, "OPEN") == ViewerCommand(installation, "/OV") &&
+           picture_command == ViewerCommand(installation, "/O");
+}
+
 void CreatePictureFileType(const Installation& installation) {
     CreateFileType(kPictureFileType, "Tavu Image", installation.InstallPath + "Tavu.icl,1",
                    ViewerCommand(installation, "/O"), ViewerCommand(installation, "/P"));
@@ -48,16 +55,18 @@ void CreatePictureFileType(const Installation& installation) {
 
 void RegisterFileTypes(const Installation& installation) {
     const RegistryBatch batch;
+    bool registered = false;
     if (GetVerbCommand(kCollectionExtension, "OPEN").isEmpty()) {
         RegisterExtension(kCollectionExtension, "Tavu " + Tr(Text::CollectionFile),
                           installation.InstallPath + "Tavu.icl,2");
-        SetVerbCommand(kCollectionExtension, "OPEN", ViewerCommand(installation, "/OV"));
-        UpdateStandingVerbs(installation);
+        registered = true;
     }
     if (!FileTypeExists(kPictureFileType)) {
         CreatePictureFileType(installation);
-        UpdateStandingVerbs(installation);
+        registered = true;
     }
+    // A moved installation takes every verb of both types along at once.
+    if (registered || !LeadsHere(installation)) UpdateStandingVerbs(installation);
 }
 
 void UnregisterFileTypes() {

@@ -1,5 +1,6 @@
 #include "services/context_menu.h"
 
+#include "platform/paths.h"
 #include "platform/registry.h"
 #include "platform/shell_classes.h"
 #include "platform/shell_command.h"
@@ -44,6 +45,21 @@ void Add(const Installation& installation, const MenuVerb& verb, const QStringLi
     }
 }
 
+// After the installation has been moved: every verb that leads to one of its programs in the folder it left.
+void FollowMove(RegistryTree& registry, const QString& left_folder, const Installation& installation) {
+    const QStringList programs{"Tavu", "Mail", "Template"};
+    for (const QString& name : registry.SubKeys(kClassesRoot)) {
+        for (const QString& verb : registry.SubKeys(VerbsKey(name))) {
+            const QString key = CommandKey(name, verb);
+            ShellCommand command = ShellCommand::FromText(registry.Value(key).value_or(QString()));
+            const QString program = GetFileName(command.program);
+            if (GetFolderOfPath(command.program) != left_folder || !programs.contains(program)) continue;
+            command.program = installation.InstallPath + program;
+            registry.SetValue(key, {}, command.Text());
+        }
+    }
+}
+
 }  // namespace
 
 QString ViewerCommand(const Installation& installation, const QString& viewer_switch) {
@@ -83,8 +99,35 @@ void UpdateContextMenu(const Installation& installation, const ContextMenu& menu
 
 void UpdateStandingVerbs(const Installation& installation) {
     RegistryBatch batch;
-    batch.Tree().SetValue(VerbKey(kPictureFileType, kPrintVerb), {}, Prefixed(Text::Print));
+    RegistryTree& registry = batch.Tree();
+    // The commands of both types go along, so that no verb is left leading to a folder that Tavu has left.
+    const auto set = [&](const QString& key, const QString& value) {
+        registry.CreateKey(key);
+        registry.SetValue(key, {}, value);
+    };
+    if (FileTypeExists(kPictureFileType)) {
+        const QString open = ViewerCommand(installation, "/O");
+        const auto before = registry.Value(CommandKey(kPictureFileType, kOpenVerb));
+        const bool moved = before != open;
+        if (before && moved)
+            FollowMove(registry, GetFolderOfPath(ShellCommand::FromText(*before).program), installation);
+        set(IconKey(kPictureFileType), installation.InstallPath + "Tavu.icl,1");
+        set(CommandKey(kPictureFileType, kOpenVerb), open);
+        set(CommandKey(kPictureFileType, kPrintVerb), ViewerCommand(installation, "/P"));
+        // The default of a taken-over type was the entry of the folder that Tavu has left.
+        for (const QString& extension : PictureExtensions()) {
+            if (moved && FileTypeOf(registry, extension) == kPictureFileType)
+                batch.AnnounceFileType(extension);
+        }
+    }
+    registry.SetValue(VerbKey(kPictureFileType, kPrintVerb), {}, Prefixed(Text::Print));
     if (!FileTypeExists(kCollectionExtension)) return;
+    set(IconKey(kCollectionExtension), installation.InstallPath + "Tavu.icl,2");
+    // Only when it moves: the user may have chosen another default since.
+    const QString open_collection = ViewerCommand(installation, "/OV");
+    if (GetVerbCommand(kCollectionExtension, "OPEN") != open_collection) {
+        SetVerbCommand(kCollectionExtension, "OPEN", open_collection);
+    }
     RemoveShellVerbs(kCollectionExtension);
     Add(installation, {Prefixed(Text::VerbUnpackHere), "Tavu", {"/VUH"}}, {kCollectionExtension});
     Add(installation, {Prefixed(Text::UnpackCollection), "Tavu", {"/VU"}}, {kCollectionExtension});

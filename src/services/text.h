@@ -526,8 +526,15 @@ enum class Text {
     FileOtherFault = 413,
     UnexpectedFailure = 414,
     PictureTooLarge = 415,
+
+    // Collections, Setup and the uninstaller: files that are not ours
+    EntriesLeftOut = 416,
+    EntriesLeftOutTitle = 417,
+    SetupKeptAside = 418,
+    SetupKeptAsideTitle = 419,
+    UninstallKeptFiles = 420,
 };
 
-inline constexpr int kTextCount = 415;
+inline constexpr int kTextCount = 420;
 
 }  // namespace tavu

@@ -62,6 +62,19 @@ TEST_F(Queue, AJobQueuedAsTheWorkerEndsKeepsItAtWork) {
     EXPECT_TRUE(latecomer.BecomeWorker());
 }
 
+TEST_F(Queue, AnAbandonedWorkerDropsEveryJobThatWaitedForIt) {
+    queue.Add({"Small", "/p/a.jpg"});
+    ASSERT_TRUE(queue.BecomeWorker());
+    JobQueue latecomer(folder);
+    latecomer.Add({"Small", "/p/b.jpg"});
+    ASSERT_FALSE(latecomer.BecomeWorker());
+
+    queue.Abandon();
+    EXPECT_THAT(ListFiles(folder), IsEmpty());
+    EXPECT_TRUE(latecomer.BecomeWorker());
+    EXPECT_FALSE(latecomer.Take());
+}
+
 // These workers end as soon as the queue is empty, so the place changes hands all the time.
 TEST_F(Queue, RacingProcessesServeEveryJobExactlyOnce) {
     constexpr int kProcesses = 6;

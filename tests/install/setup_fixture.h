@@ -27,7 +27,12 @@ protected:
         for (const QString& name : stand_ins) WriteFile(source + name, "#!/bin/sh\n");
     }
 
+    // The files that are not in place.
     QStringList InstallInto(const Installation& installation, const QString& language = "English") const {
+        return InstallWithOutcome(installation, language).failed;
+    }
+    InstallOutcome InstallWithOutcome(const Installation& installation,
+                                      const QString& language = "English") const {
         UseLanguage(ReadLanguage(source, language));
         return Install(source, installation, [](int /*done*/, int /*count*/) {});
     }

@@ -7,7 +7,9 @@
 
 #include "install/setup_wizard.h"
 #include "install/shortcuts.h"
+#include "platform/paths.h"
 #include "platform/system_paths.h"
+#include "recordfile/store_error.h"
 #include "saveas/save_template.h"
 #include "services/associations.h"
 #include "services/markers.h"
@@ -68,6 +70,35 @@ TEST_F(Installing, AgainKeepsSettingsAndTemplatesAndTheirVerbs) {
     EXPECT_EQ(captions.size(), 7);
 }
 
+// Only a settings or templates file that Tavu can read is kept; any other goes aside, and the store is never
+// asked to read it (any message of the store would fail the test).
+TEST_F(Installing, AgainOverADamagedOrForeignRecordFileKeepsThatAsideAndInstallsTheDelivered) {
+    InstallInto(at);
+    const QByteArray foreign_templates = "[TEMPLATES]\r\nSmall;jpg;80\r\n";
+    const std::pair<QString, QByteArray> cases[] = {
+        {"Settings.dat", ReadFile(at.InstallPath + "Settings.dat").first(300)},
+        {"Settings.dat", "My settings\r\nof another program\r\n"},
+        {"Settings.dat", ReadFile(at.InstallPath + "Settings.dat").replace("Kestrane", "Elsewhen")},
+        {"Templates.dat", ReadFile(at.InstallPath + "Templates.dat").first(300)},
+        {"Templates.dat", foreign_templates},
+        {"Templates.dat", {}},
+    };
+    ScriptedUser user;
+    for (const auto& [file, bytes] : cases) {
+        WriteFile(at.InstallPath + file, bytes);
+        Deliver();
+        const InstallOutcome outcome = InstallWithOutcome(at, "Nederlands");
+        EXPECT_THAT(outcome.failed, IsEmpty()) << file.toStdString();
+        const QString aside = InsertBeforeExtension(file, "_1");
+        EXPECT_THAT(outcome.kept_aside, ElementsAre(file + " \u2192 " + aside));
+        EXPECT_EQ(ReadFile(at.InstallPath + aside), bytes);
+        EXPECT_TRUE(IsOwnRecordFile(at.InstallPath + file));
+        KillFile(at.InstallPath + aside);
+    }
+    EXPECT_EQ(Settings(at.InstallPath).Language(), "Nederlands");
+    EXPECT_THAT(Templates(at.InstallPath).NamesInMenu(), ElementsAre("Internet & E-mail"));
+}
+
 TEST_F(Installing, IntoTheSourceFolderLosesNothingAlsoThroughALink) {
     QFile::link(source, InHome("link"));
     for (const QString& folder : {source, InHome("link") + '/'}) {
@@ -85,6 +116,17 @@ TEST_F(Installing, AFileThatIsNotCopiedWholeStaysInTheSourceAndIsNamed) {
     EXPECT_THAT(InstallInto(at), UnorderedElementsAre("Template", "Mail"));
     EXPECT_EQ(ReadFile(source + "Template"), large);
     EXPECT_FALSE(NameIsTaken(at.InstallPath + "Template"));
+}
+
+// As Setup runs the store: a failure is named with the files, and no question of the store can end the run.
+TEST_F(Installing, NamesASettingsFileThatItCouldNotWriteWithoutAQuestion) {
+    InstallInto(at);
+    Deliver();
+    LeaveFileErrorsToCallers();
+    const ScriptedUser user;
+    const FullDisk full(600);
+    EXPECT_THAT(InstallInto(at, "Nederlands"), Contains("Settings.dat"));
+    EXPECT_EQ(Settings(at.InstallPath).Language(), "English");
 }
 
 class Wizard : public DeliveryTest {
@@ -146,6 +188,25 @@ TEST_F(Wizard, DoesNotCallAnIncompleteInstallationASuccess) {
         .Reads("could not be installed:\nTavu.svg");
     EXPECT_FALSE(RunSetup(source));
     EXPECT_FALSE(NameIsTaken(source + "Temp.dat"));
+}
+
+TEST_F(Wizard, TellsOfADamagedSettingsFileThatItKeptAsideAndEndsWell) {
+    MakeFolderTree(at.InstallPath);
+    const QByteArray damaged = ReadFile(source + "Settings.dat").first(300);
+    WriteFile(at.InstallPath + "Settings.dat", damaged);
+    user.In("Form2",
+            [&](QWidget& wizard) {
+                PressEnter(wizard);
+                GoToShortcuts(wizard);
+                for (const char* box : {"Check1", "Check2"}) Find<QCheckBox>(wizard, box).click();
+                PressEnter(wizard);
+                EXPECT_EQ(Title(wizard), Tr(Text::SetupDoneTitle));
+                PressEnter(wizard);
+            })
+        .Reads("kept under a new name:\nSettings.dat \u2192 Settings_1.dat");
+    EXPECT_TRUE(RunSetup(source));
+    EXPECT_EQ(ReadFile(at.InstallPath + "Settings_1.dat"), damaged);
+    EXPECT_EQ(Settings(at.InstallPath).Language(), "English");
 }
 
 TEST_F(Wizard, CancellingAsksFirstAndMovesNothing) {

@@ -4,6 +4,7 @@
 #include "install/shortcuts.h"
 #include "install/uninstaller_window.h"
 #include "platform/mime_apps.h"
+#include "platform/paths.h"
 #include "platform/registry.h"
 #include "platform/system_paths.h"
 #include "services/associations.h"
@@ -77,9 +78,44 @@ TEST_F(Uninstaller, LeavesTheUsersOwnFilesAndFollowsNoLink) {
     QFile::link(elsewhere + "precious.jpg", pictures.MailFolder + "link.jpg");
 
     EXPECT_TRUE(Run(Qt::Key_Return, Tr(Text::UninstallDone)));
-    EXPECT_THAT(FilesBelow(pictures.InstallPath), UnorderedElementsAreArray(own));
+    EXPECT_THAT(FilesBelow(pictures.InstallPath),
+                UnorderedElementsAreArray(own + QStringList{"Temp/Mail/link.jpg"}));
     EXPECT_TRUE(FolderExists(pictures.InstallPath + "empty"));
     EXPECT_THAT(FilesBelow(elsewhere), ElementsAre("precious.jpg"));
+}
+
+// Into the home folder, where the user has files with the names of Tavu's own, and later puts photos into
+// its work folders. Setup keeps each of the user's files, the uninstaller deletes none, and both tell.
+TEST_F(Uninstaller, LeavesWhatTavuDidNotMakeAndSaysWhatStayed) {
+    const Installation home(HomeFolder());
+    const std::pair<QString, QString> in_the_way[] = {
+        {"Help/Images/main_screen.jpg", "Help/Images/main_screen_1.jpg"},
+        {"Settings.dat", "Settings_1.dat"},
+        {"Tavu", "Tavu_1"}};
+    for (const auto& [file, aside] : in_the_way) WriteFile(InHome(file), "mine");
+    WriteFile(InHome("Contacts.dat"), "mine");
+    CopyFile(source + "help_menu.jpg", InHome("Help/Images/help_menu.jpg"));  // the same as the delivered one
+    WriteFile(InHome("Temp/Mail/my.jpg"), "mine");
+    QStringList kept_aside;
+    for (const auto& [file, aside] : in_the_way) kept_aside << file + " \u2192 " + GetFileName(aside);
+    EXPECT_THAT(InstallWithOutcome(home).kept_aside, UnorderedElementsAreArray(kept_aside));
+    WriteFile(home.MailFolder + "keep me.jpg", "mine");
+    WriteFile(home.QueueFolder + "job.tmp", "Small\r\n/p/a.jpg\r\n");
+
+    QString named = Tr(Text::UninstallKeptFiles) + ':';
+    for (const char* file :
+         {"Help/Images/main_screen_1.jpg", "Temp/Mail/keep me.jpg", "Temp/Mail/my.jpg", "Contacts.dat"}) {
+        named += '\n' + home.InstallPath + file;
+    }
+    EXPECT_TRUE(Run(Qt::Key_Return, named));
+    for (const auto& [file, aside] : in_the_way) EXPECT_EQ(ReadFile(home.InstallPath + aside), "mine");
+    for (const char* file : {"Contacts.dat", "Temp/Mail/my.jpg", "Temp/Mail/keep me.jpg"}) {
+        EXPECT_EQ(ReadFile(home.InstallPath + file), "mine") << file;
+    }
+    for (const QString& file : DeliveredFiles())
+        EXPECT_FALSE(NameIsTaken(home.InstallPath + file)) << file.toStdString();
+    EXPECT_FALSE(NameIsTaken(home.QueueFolder));
+    EXPECT_FALSE(NameIsTaken(home.InstallPath + kInstalledFilesList));
 }
 
 TEST_F(Uninstaller, NamesWhatStayedAlsoWithoutItsLanguageFile) {

@@ -108,6 +108,20 @@ TEST_F(Collections, OneThatListsAMillionPhotosIsRefusedAsTooLargeNotAsDamaged) {
     EXPECT_TRUE(ListFiles(out).isEmpty());
 }
 
+TEST_F(Collections, OnlyPhotosAreUnpackedAndTheOtherEntriesAreNamed) {
+    for (const char* name : {".profile", "launch.desktop", "jpg", "photo.jpg.sh", "notes"}) {
+        Forge(name, "4");
+        user.Reads(Tr(Text::EntriesLeftOut) + ":\n" + name);
+        EXPECT_TRUE(Unpack());
+        EXPECT_EQ(ListFiles(out), QStringList{"first.jpg"}) << name;
+        KillFile(out + "first.jpg");
+    }
+    Forge("Photo.JPEG", "4");
+    EXPECT_TRUE(Unpack());
+    EXPECT_EQ(ReadFile(out + "Photo.JPEG"), "5678");
+    EXPECT_EQ(ReadFile(out + "first.jpg"), "1234");
+}
+
 TEST_F(Collections, OneThatIsCutOffAnywhereIsRefused) {
     PackThree();
     const QByteArray whole = ReadFile(path);

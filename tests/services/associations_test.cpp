@@ -1,5 +1,7 @@
 #include "services/associations.h"
 
+#include <functional>
+
 #include "platform/registry.h"
 #include "platform/safe_file.h"
 #include "platform/system_paths.h"
@@ -180,6 +182,41 @@ TEST_F(Associations, EachVerbShowsOnceAndOnlyUnderItsPresentCaption) {
     EXPECT_THAT(OpenWithCaptions(kCollection), Contains("Tavu: Hier uitpakken"));
     EXPECT_EQ(OpenWithCaptions(kCollection).size(), 3);
     ExpectOnlyValidEntries();
+}
+
+// Moved once before its next start, and once before the settings are stored: either way every verb follows.
+TEST_F(Associations, AMovedInstallationTakesEveryVerbAlongAndOpenStaysTheDefault) {
+    InitialiseSystem(at);
+    TakeOver(at, menu, PictureType::Jpeg);
+    const QString collection = InHome("my photos/holiday.tavu");
+    WriteFile(collection, "text");
+    for (const char* program : {"Tavu", "Mail", "Template"}) KillFile(at.InstallPath + program);
+
+    const std::function<void(const Installation&)> roads[] = {
+        [](const Installation& moved) { InitialiseSystem(moved); },
+        [&](const Installation& moved) { UpdateContextMenu(moved, menu, PictureType::Jpeg); }};
+    int number = 0;
+    for (const auto& road : roads) {
+        const Installation moved(InHome(QString("moved %1/").arg(++number)));
+        const FakeProgram moved_viewer(moved.InstallPath + "Tavu");
+        const FakeProgram moved_mail(moved.InstallPath + "Mail");
+        road(moved);
+        EXPECT_EQ(DefaultCaption(kCollection), "Tavu") << number;
+        EXPECT_EQ(OpenWithCaptions(kCollection).size(), 3) << number;
+        ASSERT_TRUE(OpenWith(kCollection, "Tavu", collection)) << number;
+        EXPECT_EQ(moved_viewer.TakeArguments(), (QStringList{"/OV", collection}));
+        ASSERT_TRUE(OpenWith(kCollection, "Tavu: Unpack Here", collection));
+        EXPECT_EQ(moved_viewer.TakeArguments(), (QStringList{"/VUH", collection}));
+        // The open verb and the menu's own shared one entry.
+        EXPECT_EQ(DefaultCaption(kJpeg), VerbCaption(Verb::Open));
+        ASSERT_TRUE(OpenWith(kJpeg, VerbCaption(Verb::Open), photo));
+        EXPECT_EQ(moved_viewer.TakeArguments(), (QStringList{"/O", photo}));
+        ASSERT_TRUE(OpenWith(kJpeg, "Tavu: Print", photo));
+        EXPECT_EQ(moved_viewer.TakeArguments(), (QStringList{"/P", photo}));
+        ASSERT_TRUE(OpenWith(kJpeg, "Tavu: E-mail Photo", photo));
+        EXPECT_EQ(moved_mail.TakeArguments(), QStringList{photo});
+        ExpectOnlyValidEntries();
+    }
 }
 
 TEST_F(Associations, ADesktopThatCannotBeChangedIsNoSuccess) {

@@ -14,9 +14,6 @@ namespace {
 
 using testing::ElementsAre;
 
-// "(3/399):" for the third of 399 texts.
-QString Counter(int phrase) { return QString("(%1/%2):").arg(phrase).arg(kTextCount); }
-
 QList<QStringList> RowsOf(const QString& file) {
     QList<QStringList> rows;
     for (const Record& record : RecordFile::Parse(ReadFile(file)).Records(kAppendIndex)) {
@@ -50,6 +47,7 @@ protected:
         Click(button);
     }
 
+    static QString Counter(int slot) { return QString("(%1/%2):").arg(slot).arg(kTextCount); }
     // The counter, the source text and the translation.
     QStringList Shown() const {
         return {Label("Label4").section(' ', -1), Find<QPlainTextEdit>(*window, "Label5").toPlainText(),

@@ -1,8 +1,12 @@
 // Template and Mail as a file manager starts them, and the two ways from photos to a delivered e-mail.
+#include <QDir>
+
 #include "picture/decoder.h"
 #include "picture/picture_types.h"
 #include "platform/file_list.h"
 #include "platform/files.h"
+#include "platform/paths.h"
+#include "platform/system_paths.h"
 #include "services/language.h"
 #include "services/markers.h"
 #include "services/settings.h"
@@ -78,6 +82,26 @@ TEST_F(TemplateProgram, WithoutAPhotoItSaysSoAndQueuesNothing) {
     EXPECT_EQ(program.ExitStatus(), EXIT_FAILURE);
     EXPECT_THAT(ListFiles(at.QueueFolder), IsEmpty());
     EXPECT_THAT(ListFiles(InHome(""), {"_web.jpg"}), IsEmpty());
+}
+
+// The worker that cannot start leaves nothing behind that a later start would do unasked.
+TEST_F(TemplateProgram, AStartThatEndsEarlyLeavesNoJobBehind) {
+    MakePhotos(2, {1000, 500});
+    const QString aside = HomeFolder() + "languages";
+    ASSERT_TRUE(QDir().rename(WithoutSlash(at.LanguageFolder), aside));
+    Program& first =
+        desktop.Start(at.InstallPath + "Template", {"/S", "Internet & E-mail", folder + "photo 1.jpg"});
+    desktop.Confirm("No language files present!");
+    EXPECT_EQ(first.ExitStatus(), EXIT_FAILURE);
+    EXPECT_THAT(ListFiles(at.QueueFolder), IsEmpty());
+
+    RemoveFolder(WithoutSlash(at.LanguageFolder));  // made again, empty, by the start
+    ASSERT_TRUE(QDir().rename(aside, WithoutSlash(at.LanguageFolder)));
+    Program& second =
+        desktop.Start(at.InstallPath + "Template", {"/S", "Internet & E-mail", folder + "photo 2.jpg"});
+    EXPECT_EQ(second.ExitStatus(), 0);
+    EXPECT_THAT(ListFiles(folder, {"_web.jpg"}), testing::ElementsAre("photo 2_web.jpg"));
+    EXPECT_THAT(ListFiles(at.QueueFolder), IsEmpty());
 }
 
 struct EmailingPhotos : RealPrograms {

@@ -10,6 +10,7 @@
 #include "platform/system_paths.h"
 #include "services/context_menu.h"
 #include "services/language.h"
+#include "services/settings.h"
 #include "support/file_manager.h"
 #include "support/test_pictures.h"
 #include "support/testing.h"
@@ -25,7 +26,8 @@ const QString kJpeg = "image/jpeg";
 
 class FromTheArchive : public testing::Test {
 protected:
-    void UnpackAndInstall() {
+    // With a file of the user's in the way, Setup says under what name it kept that.
+    void UnpackAndInstall(bool keeps_a_file = false) {
         const QString downloads = InHome("my downloads/");
         ASSERT_TRUE(RunProgram("tar", {"--extract", "--file", TAVU_PACKAGE, "--directory", downloads}));
         const QString delivery = downloads + ListFolders(downloads).value(0) + '/';
@@ -33,6 +35,7 @@ protected:
         Program& setup = desktop.Start(delivery + "Setup");
         desktop.Focus("Tavu Setup");
         desktop.Press("Return Return");
+        if (keeps_a_file) desktop.Confirm("Files kept");
         ASSERT_TRUE(WaitUntil([] { return RegisteredInstallation().has_value(); }));
         desktop.Press("Return Return");
         ASSERT_EQ(setup.ExitStatus(), 0);
@@ -107,6 +110,17 @@ TEST(Linkor, TellsOfADamagedJobFileAndStillDeletesIt) {
     desktop.Confirm("Fout!");
     EXPECT_EQ(linkor.ExitStatus(), 0);
     EXPECT_EQ(ListFiles(folder), QStringList{"Linkor"});
+}
+
+// Setup keeps a damaged settings file under a new name, says so, and ends well; the viewer then starts as
+// after a first installation.
+TEST_F(FromTheArchive, AReinstallOverADamagedSettingsFileMendsIt) {
+    const QByteArray damaged = ReadFile(TAVU_DELIVERY_DIR "Settings.dat").first(300);
+    WriteFile(InHome(".local/opt/Tavu/Settings.dat"), damaged);
+    ASSERT_NO_FATAL_FAILURE(UnpackAndInstall(true));
+    EXPECT_EQ(ReadFile(at.InstallPath + "Settings_1.dat"), damaged);
+    EXPECT_EQ(Settings(at.InstallPath).Language(), "English");
+    ASSERT_NO_FATAL_FAILURE(StartViewerAndTakeOver());
 }
 
 }  // namespace

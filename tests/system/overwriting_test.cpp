@@ -8,8 +8,11 @@
 
 #include <csignal>
 
+#include "install/delivery.h"
+#include "install/install_run.h"
 #include "mail/preparation.h"
 #include "platform/file_list.h"
+#include "platform/mime_apps.h"
 #include "platform/paths.h"
 #include "platform/safe_file.h"
 #include "saveas/apply_template.h"
@@ -18,6 +21,7 @@
 #include "saveas/unpacking.h"
 #include "services/contacts.h"
 #include "services/messages.h"
+#include "settings/desktop_choices.h"
 #include "settings/translation/translations.h"
 #include "support/test_installation.h"
 #include "support/test_pictures.h"
@@ -50,11 +54,34 @@ struct Scene {
 
 struct Road {
     const char* name;
-    const char* file;
+    const char* file;  // in the scene's folder, unless it is the desktop's
     std::function<void(Scene&)> take;
     std::function<void(Scene&)> prepare = [](Scene&) {};
     qint64 part_way = 50;
 };
+
+// Setup's source folder, with stand-ins for the programs.
+void Deliver(const QByteArray& program) {
+    const QStringList stand_ins = kInstalledPrograms + QStringList{kSetupProgram, kUninstallerProgram};
+    for (const QString& name : ListFiles(TAVU_DELIVERY_DIR)) {
+        if (stand_ins.contains(name)) continue;
+        CopyFile(TAVU_DELIVERY_DIR + name, InHome("delivery/") + name, {.flush_new_file = false});
+    }
+    for (const QString& name : stand_ins) WriteFile(InHome("delivery/") + name, program);
+}
+
+// As the wizard tells of it.
+void InstallInto(const QString& folder) {
+    const InstallOutcome outcome = Install(InHome("delivery/"), Installation(folder), [](int, int) {});
+    ReportFiles(Text::SetupFilesFailed, outcome.failed, Text::SetupIncomplete);
+}
+
+// Far longer than the registry and the desktop entries, which are written before it.
+QByteArray OtherProgramsChoices() {
+    QByteArray choices = "[Default Applications]\n";
+    for (int i = 0; i < 1000; ++i) choices += "text/x-other-" + QByteArray::number(i) + "=other.desktop;\n";
+    return choices;
+}
 void PrintTo(const Road& road, std::ostream* out) { *out << road.name; }
 
 auto StoreTurn(const char* file, int quarter) {
@@ -97,6 +124,24 @@ const Road kRoads[] = {
      [](Scene& s) {
          Contacts(s.folder).Add({"Ben", "ben@example.nl"});
      }},
+    {.name = "SetupAgain",
+     .file = "Tavu",
+     .take = [](Scene& s) { InstallInto(s.folder); },
+     .prepare =
+         [](Scene& s) {
+             Deliver("#!/bin/sh\n");
+             InstallInto(s.folder);
+             Deliver("#!/bin/sh\n" + QByteArray(64 << 10, '#'));
+         }},
+    {.name = "DesktopDefaults",
+     .file = "mimeapps.list",
+     .take = [](Scene& s) { UpdateDesktop(s.at, {PictureType::Jpeg}, {Verb::Open}); },
+     .prepare =
+         [](Scene& /*s*/) {
+             MakeFolderTree(GetFolderOfPath(MimeAppsFile()));
+             WriteFile(MimeAppsFile(), OtherProgramsChoices());
+         },
+     .part_way = 24 << 10},
     {"TranslationExport", "old.Tavu_Translation",
      [](Scene& s) {
          const QString path = s.folder + "old.Tavu_Translation";
@@ -146,7 +191,9 @@ INSTANTIATE_TEST_SUITE_P(, Overwriting, testing::ValuesIn(kRoads), testing::Prin
 TEST_P(Overwriting, LeavesTheOldFileOrTheNewOne) {
     Scene scene;
     GetParam().prepare(scene);
-    const QString path = scene.folder + GetParam().file;
+    const QString& file = GetParam().file;
+    const QString path = file == GetFileName(MimeAppsFile()) ? MimeAppsFile() : scene.folder + file;
+    const QString folder = GetFolderOfPath(path);
     const QByteArray old_bytes = ReadFile(path);
     WillingUser user(path);
 
@@ -161,14 +208,14 @@ TEST_P(Overwriting, LeavesTheOldFileOrTheNewOne) {
     EXPECT_EQ(killed.Wait(), -1);
     EXPECT_EQ(ReadFile(path), old_bytes);
 
-    const QStringList old_names = ListFiles(scene.folder);
+    const QStringList old_names = ListFiles(folder);
     {
         const FullDisk full(GetParam().part_way);
         GetParam().take(scene);
     }
     EXPECT_GT(std::exchange(user.failures_heard, 0), 0);
     EXPECT_EQ(ReadFile(path), old_bytes);
-    EXPECT_EQ(ListFiles(scene.folder), old_names);
+    EXPECT_EQ(ListFiles(folder), old_names);
 
     GetParam().take(scene);
     EXPECT_EQ(user.failures_heard, 0);
