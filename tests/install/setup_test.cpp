@@ -140,6 +140,14 @@ protected:
         EXPECT_TRUE(WaitUntil([&] { return Find<QCheckBox>(wizard, "Check1").isVisible(); }));
     }
 
+    // From the first page to the last, with no shortcut ticked.
+    void InstallWithoutShortcuts(QWidget& wizard) const {
+        PressEnter(wizard);
+        GoToShortcuts(wizard);
+        for (const char* box : {"Check1", "Check2"}) Find<QCheckBox>(wizard, box).click();
+        PressEnter(wizard);
+    }
+
     ScriptedUser user;
 };
 
@@ -177,10 +185,7 @@ TEST_F(Wizard, DoesNotCallAnIncompleteInstallationASuccess) {
     const FakeProgram linkor(source + "Linkor");
     user.In("Form2",
             [&](QWidget& wizard) {
-                PressEnter(wizard);
-                GoToShortcuts(wizard);
-                for (const char* box : {"Check1", "Check2"}) Find<QCheckBox>(wizard, box).click();
-                PressEnter(wizard);
+                InstallWithoutShortcuts(wizard);
                 EXPECT_EQ(Title(wizard), "Installation incomplete");
                 EXPECT_TRUE(Find<QLabel>(wizard, "Label9").text().endsWith("Tavu.svg"));
                 PressEnter(wizard);
@@ -196,10 +201,7 @@ TEST_F(Wizard, TellsOfADamagedSettingsFileThatItKeptAsideAndEndsWell) {
     WriteFile(at.InstallPath + "Settings.dat", damaged);
     user.In("Form2",
             [&](QWidget& wizard) {
-                PressEnter(wizard);
-                GoToShortcuts(wizard);
-                for (const char* box : {"Check1", "Check2"}) Find<QCheckBox>(wizard, box).click();
-                PressEnter(wizard);
+                InstallWithoutShortcuts(wizard);
                 EXPECT_EQ(Title(wizard), Tr(Text::SetupDoneTitle));
                 PressEnter(wizard);
             })

@@ -128,6 +128,11 @@ QRect XDesktop::Geometry(const QString& window) const {
 
 void XDesktop::Press(const QString& keys) const { Xdotool(QStringList{"key"} + keys.split(' ')); }
 
+void XDesktop::PressIn(const QString& title, const QString& keys) const {
+    Focus(title);
+    Press(keys);
+}
+
 void XDesktop::Type(const QString& text) const { Xdotool({"type", "--delay", "2", "--", text}); }
 
 void XDesktop::Click(QPoint on_screen) const {

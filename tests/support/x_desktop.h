@@ -31,6 +31,8 @@ public:
 
     // Key names as xdotool knows them, separated by blanks: "alt+f Down Return".
     void Press(const QString& keys) const;
+    // Gives the window with this title the keyboard, then presses.
+    void PressIn(const QString& title, const QString& keys) const;
     void Type(const QString& text) const;
     // Puts the text on the clipboard, to be pasted with ctrl+v; it stays there while the desktop lives.
     void CopyToClipboard(const QString& text);

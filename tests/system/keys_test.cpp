@@ -25,20 +25,15 @@ protected:
         settings.SetEmailAddress("anna@example.nl");
     }
 
-    void PressIn(const QString& title, const QString& keys) const {
-        desktop.Focus(title);
-        desktop.Press(keys);
-    }
-
     void Close(const QString& title, const QString& keys) const {
-        PressIn(title, keys);
+        desktop.PressIn(title, keys);
         EXPECT_TRUE(desktop.WaitUntilGone(title));
     }
 
     // From the tab bar, which has the keyboard when the dialog opens.
     void TypeServerInSettings(const QString& server) const {
-        PressIn("Tavu", "alt+f Up Up Return");
-        PressIn("Settings", "Right Right Right Tab ctrl+a");
+        desktop.PressIn("Tavu", "alt+f Up Up Return");
+        desktop.PressIn("Settings", "Right Right Right Tab ctrl+a");
         desktop.Type(server);
     }
 
@@ -58,7 +53,7 @@ TEST_F(KeyboardUser, ReturnAloneTakesHandedOverPhotosToASentMail) {
     ASSERT_TRUE(WaitUntil([&] { return sink.Count() == 1; }));
     // The send button has become the one that closes.
     EXPECT_TRUE(WaitUntil([&] {
-        PressIn(Tr(Text::ComposeTitle), "Return");
+        desktop.PressIn(Tr(Text::ComposeTitle), "Return");
         return desktop.WaitUntilGone(Tr(Text::ComposeTitle));
     }));
     EXPECT_EQ(viewer.ExitStatus(), 0);
@@ -87,11 +82,11 @@ TEST_F(KeyboardUser, ReturnInTheServerFieldStoresItAndEscapeDoesNot) {
 
 TEST_F(KeyboardUser, ReturnOnTheTemplateListSavesTheSelectionAsACollection) {
     desktop.Start(at.InstallPath + "Tavu", {WritePicture(InHome("photos/a.jpg"), {64, 48})});
-    PressIn("Tavu", "alt+s Return");
+    desktop.PressIn("Tavu", "alt+s Return");
     ASSERT_TRUE(WaitUntil([&] { return ReadMailMarker(at) == MailFolderHolder::Selection; }));
-    PressIn("Tavu", "Return");
+    desktop.PressIn("Tavu", "Return");
     ASSERT_TRUE(WaitUntil([&] { return ListPictures(at.MailFolder).size() == 1; }));
-    PressIn("Tavu", "alt+s Up Return");
+    desktop.PressIn("Tavu", "alt+s Up Return");
     desktop.ChoosePath(Tr(Text::SaveAs), InHome("album.Tavu"));
     Close(Tr(Text::CollectionOptionsTitle), "Return");
     EXPECT_TRUE(WaitUntil([&] { return FileExists(InHome("album.Tavu")); }));
@@ -103,7 +98,7 @@ TEST_F(KeyboardUser, EnterInASizeBoxRendersAtOnce) {
         desktop.Start(at.InstallPath + "Tavu", {"/OA", WritePicture(InHome("a.jpg"), {64, 48})});
     const QString dialog = "Tavu - " + Tr(Text::SaveAs);
     // From the save button through the groups to the own size; then the size by hand, and its width box.
-    PressIn(dialog, "Tab Tab Tab Tab Tab Tab Tab Down Tab");
+    desktop.PressIn(dialog, "Tab Tab Tab Tab Tab Tab Tab Down Tab");
     desktop.Type("12a");
     QTest::qWait(1500);
     desktop.Press("Return");

@@ -29,25 +29,20 @@ protected:
     void StartViewer() { viewer = &desktop.Start(at.InstallPath + "Tavu"); }
 
     void RestartViewer() {
-        PressIn("Tavu", "alt+F4");
+        desktop.PressIn("Tavu", "alt+F4");
         ASSERT_EQ(viewer->ExitStatus(), 0);
         StartViewer();
     }
 
-    void PressIn(const QString& title, const QString& keys) const {
-        desktop.Focus(title);
-        desktop.Press(keys);
-    }
-
     void Close(const QString& title, const QString& keys) const {
-        PressIn(title, keys);
+        desktop.PressIn(title, keys);
         EXPECT_TRUE(desktop.WaitUntilGone(title));
     }
 
     static QString Tabs(int count) { return QString("Tab ").repeated(count); }
 
     // The File menu ends in Start Slideshow, Settings and Exit.
-    void OpenSettings() const { PressIn("Tavu", "alt+f Up Up Return"); }
+    void OpenSettings() const { desktop.PressIn("Tavu", "alt+f Up Up Return"); }
 
     bool Shows(const QColor& colour) const {
         const QPoint clear_of_the_pointer = desktop.Screen().rect().center() - QPoint(100, 0);
@@ -78,12 +73,12 @@ TEST_F(SettingsInTheViewer, TheFirstStartTakesThePicturesOverAndTheMenusChangeLa
     }
 
     // Alt+B opens a menu only once it is called "Bestand".
-    PressIn("Tavu", "alt+b Up Up Return");
+    desktop.PressIn("Tavu", "alt+b Up Up Return");
     Close("Instellingen", "Escape");
 
     RestartViewer();
     ASSERT_TRUE(Shows(Qt::red));
-    PressIn("Tavu", "alt+b Up Up Return");
+    desktop.PressIn("Tavu", "alt+b Up Up Return");
     Close("Instellingen", "Escape");
 }
 
@@ -94,7 +89,7 @@ TEST_F(SettingsInTheViewer, ConfirmationsTheEditorAndStoredTurnsHoldAtOnceAndAft
     StartViewer();
     ASSERT_TRUE(Shows(Qt::red));
     OpenSettings();
-    PressIn("Settings", Tabs(kBrowseEditor) + "space");
+    desktop.PressIn("Settings", Tabs(kBrowseEditor) + "space");
     desktop.ChoosePath("Choose an editor", InHome("tools/my paint"));
     Close("Settings", "Escape");
     OpenSettings();
@@ -102,14 +97,14 @@ TEST_F(SettingsInTheViewer, ConfirmationsTheEditorAndStoredTurnsHoldAtOnceAndAft
 
     for (const QString& photo : photos) {
         ASSERT_TRUE(Shows(Qt::red));
-        PressIn("Tavu", "r");
+        desktop.PressIn("Tavu", "r");
         EXPECT_TRUE(WaitUntil([&] { return LoadPicture(photo).size() == QSize(48, 64); }));
-        PressIn("Tavu", "alt+f Down Down Return");  // Edit
+        desktop.PressIn("Tavu", "alt+f Down Down Return");  // Edit
         Close("Confirm", "Return");
         EXPECT_THAT(editor.TakeArguments(), ElementsAre(photo));
-        PressIn("Tavu", "alt+f Down Down Down Return");  // Print
+        desktop.PressIn("Tavu", "alt+f Down Down Down Return");  // Print
         Close("Confirm", "Escape");
-        PressIn("Tavu", "Delete");
+        desktop.PressIn("Tavu", "Delete");
         ASSERT_TRUE(WaitUntil([&] { return !FileExists(photo); }));
         if (photo != photos.last()) RestartViewer();
     }
@@ -122,11 +117,11 @@ TEST_F(SettingsInTheViewer, OpenBeginsInTheChosenFolderAndTheNextStartInTheLastO
     StartViewer();
     ASSERT_TRUE(Shows(Qt::red));
     OpenSettings();
-    PressIn("Settings", "Right Right Right Right " + Tabs(kBrowseFolder) + "space");
+    desktop.PressIn("Settings", "Right Right Right Right " + Tabs(kBrowseFolder) + "space");
     desktop.ChoosePath(Tr(Text::DefaultOpenFolder) + '.', InHome("trip"));
     Close("Settings", "shift+Tab space Return");
 
-    PressIn("Tavu", "alt+f Return");
+    desktop.PressIn("Tavu", "alt+f Return");
     desktop.ChoosePath(Tr(Text::OpenDialogTitle), "b.jpg");
     EXPECT_TRUE(Shows(Qt::green));
     RestartViewer();
@@ -141,10 +136,11 @@ TEST_F(SettingsInTheViewer, APastedLineBreakBecomesASpaceInATemplatesName) {
     viewer = &desktop.Start(at.InstallPath + "Tavu", {photo});
     ASSERT_TRUE(Shows(Qt::red));
     OpenSettings();
-    PressIn("Settings", "Right " + Tabs(kTemplateName) + "ctrl+a ctrl+v " + Tabs(kAddTemplate) + "space");
+    desktop.PressIn("Settings",
+                    "Right " + Tabs(kTemplateName) + "ctrl+a ctrl+v " + Tabs(kAddTemplate) + "space");
     Close("Text adjusted", "Return");
     EXPECT_EQ(Templates(at.InstallPath).All().size(), 1);
-    PressIn("Settings", "space");
+    desktop.PressIn("Settings", "space");
     Close("Settings", "Escape");
     EXPECT_TRUE(Templates(at.InstallPath).Find("Two Lines"));
     EXPECT_TRUE(viewer->IsRunning());
@@ -163,12 +159,12 @@ TEST_F(SettingsInTheViewer, TheSlideshowStartsByHandAndThenRunsAtTheChosenPace) 
     OpenSettings();
     Close("Settings", "Right Right " + Tabs(kManual) + "space Tab 0 period 0 2 Return");
 
-    PressIn("Tavu", "alt+f Up Up Up Return");
-    PressIn(slideshow, "Left");
+    desktop.PressIn("Tavu", "alt+f Up Up Up Return");
+    desktop.PressIn(slideshow, "Left");
     EXPECT_TRUE(Shows(Qt::blue));
-    PressIn(slideshow, "Right Right");
+    desktop.PressIn(slideshow, "Right Right");
     EXPECT_TRUE(Shows(Qt::green));
-    PressIn(slideshow, "space");
+    desktop.PressIn(slideshow, "space");
     EXPECT_TRUE(Shows(Qt::blue));
     Close(slideshow, "Escape");
 }
