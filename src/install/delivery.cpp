@@ -1,10 +1,13 @@
 #include "install/delivery.h"
 
+#include "platform/file_list.h"
 #include "platform/paths.h"
 #include "platform/safe_file.h"
 #include "platform/system_paths.h"
 #include "recordfile/record_file.h"
 #include "recordfile/store_error.h"
+#include "services/installation.h"
+#include "services/language.h"
 #include "services/product.h"
 
 namespace tavu {
@@ -14,6 +17,34 @@ namespace {
 QString SharedOrOwn(const QString& keyword) {
     const QString shared = GetSystemPath(keyword, FolderKeywords::Installer);
     return WithSlash(shared.isEmpty() ? GetSystemPath(keyword + '2', FolderKeywords::Installer) : shared);
+}
+
+// An installation by a Setup that kept no list holds Tavu's programs and, beside them, a settings file that
+// reads as Tavu's own or the registry's word that Tavu is installed there. A user's folder has neither by
+// chance, even where it holds files with the names of Tavu's.
+bool IsEarlierInstallation(const QString& install_path) {
+    for (const QString& program : kInstalledPrograms) {
+        if (!IsProgramFile(install_path + program)) return false;
+    }
+    const auto registered = RegisteredInstallation();
+    return (registered && registered->InstallPath == install_path) ||
+           IsOwnRecordFile(install_path + kUserFiles.first());
+}
+
+// That Setup replaced every delivered file, but kept the settings and the templates whatever they held.
+QStringList EarlierInstalledFiles(const QString& install_path) {
+    QStringList files;
+    for (const QString& file : DeliveredFiles()) {
+        const QString path = install_path + file;
+        if (IsLink(path) || !(kUserFiles.contains(file) ? IsOwnRecordFile(path) : FileExists(path))) continue;
+        files << file;
+    }
+    const Installation at(install_path);
+    for (const QString& name : ListFiles(at.LanguageFolder, {kLanguageExtension})) {
+        if (!IsLink(at.LanguageFolder + name))
+            files << (at.LanguageFolder + name).sliced(install_path.size());
+    }
+    return files;
 }
 
 }  // namespace
@@ -42,7 +73,9 @@ bool IsOwnRecordFile(const QString& path) {
 
 QStringList InstalledFiles(const QString& install_path) {
     const QString path = install_path + kInstalledFilesList;
-    if (!IsOwnRecordFile(path)) return {};
+    if (!IsOwnRecordFile(path)) {
+        return IsEarlierInstallation(install_path) ? EarlierInstalledFiles(install_path) : QStringList();
+    }
     QStringList files;
     for (const Record& record : RecordFile::Parse(ReadFile(path)).Records(kAppendIndex)) {
         files << record.Column(1).Text();

@@ -88,12 +88,11 @@ QStringList DeleteFolderTree(const QString& folder, const std::function<bool(con
     return visit.outcome.stayed;
 }
 
-RemovalOutcome DeleteInstallation(const Installation& installation) {
+RemovalOutcome DeleteInstallation(const Installation& installation, const QStringList& installed_files) {
     const QStringList folders = KnownFolders(installation);
     const QStringList files = KnownFiles(installation);
     QStringList installed;
-    for (const QString& file : InstalledFiles(installation.InstallPath))
-        installed << installation.InstallPath + file;
+    for (const QString& file : installed_files) installed << installation.InstallPath + file;
     const bool mail_folder_held = ReadMailMarker(installation) != MailFolderHolder::Nobody;
 
     const auto is_ours = [&](const QString& path) {

@@ -20,7 +20,7 @@ struct RemovalOutcome {
     QStringList kept;    // the user's files in our folders, or with the names of ours; folders end in a slash
 };
 
-// What Setup installed into the installation folder, and what Tavu wrote there.
-RemovalOutcome DeleteInstallation(const Installation& installation);
+// What Setup installed into the installation folder, as InstalledFiles tells it, and what Tavu wrote there.
+RemovalOutcome DeleteInstallation(const Installation& installation, const QStringList& installed_files);
 
 }  // namespace tavu

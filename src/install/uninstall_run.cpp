@@ -33,6 +33,8 @@ bool RestoreImageAssociations(const Installation& installation) {
 }  // namespace
 
 RemovalOutcome Uninstall(const std::optional<Installation>& installation) {
+    // Asked while the registry still names the folder.
+    const QStringList installed = installation ? InstalledFiles(installation->InstallPath) : QStringList();
     QStringList stayed;
     if (!UnregisterFolder()) stayed << RegistryFile();
     if (!KillFile(DesktopShortcutFile())) stayed << DesktopShortcutFile();
@@ -40,7 +42,7 @@ RemovalOutcome Uninstall(const std::optional<Installation>& installation) {
     if (!installation) return {stayed};
 
     if (!RestoreImageAssociations(*installation)) stayed << MimeAppsFile();
-    RemovalOutcome outcome = DeleteInstallation(*installation);
+    RemovalOutcome outcome = DeleteInstallation(*installation, installed);
     outcome.stayed = stayed + outcome.stayed;
     return outcome;
 }

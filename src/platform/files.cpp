@@ -106,6 +106,12 @@ bool IsLink(const QString& path) {
     return lstat(EncodeName(path), &status) == 0 && S_ISLNK(status.st_mode);
 }
 
+bool IsProgramFile(const QString& path) {
+    struct stat status {};
+    return lstat(EncodeName(path), &status) == 0 && S_ISREG(status.st_mode) &&
+           (status.st_mode & S_IXUSR) != 0;
+}
+
 std::optional<FileStamp> StampOf(const QString& path) {
     struct stat status {};
     if (stat(EncodeName(path), &status) != 0) return std::nullopt;

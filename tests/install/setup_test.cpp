@@ -7,6 +7,7 @@
 
 #include "install/setup_wizard.h"
 #include "install/shortcuts.h"
+#include "install/uninstall_run.h"
 #include "platform/paths.h"
 #include "platform/system_paths.h"
 #include "recordfile/store_error.h"
@@ -23,6 +24,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
 using testing::UnorderedElementsAre;
+using testing::UnorderedElementsAreArray;
 
 using Installing = DeliveryTest;
 
@@ -97,6 +99,103 @@ TEST_F(Installing, AgainOverADamagedOrForeignRecordFileKeepsThatAsideAndInstalls
     }
     EXPECT_EQ(Settings(at.InstallPath).Language(), "Nederlands");
     EXPECT_THAT(Templates(at.InstallPath).NamesInMenu(), ElementsAre("Internet & E-mail"));
+}
+
+// An earlier Setup kept no list of what it installed, and replaced every delivered file. Where a folder shows
+// such an installation, its files with the delivered names are Tavu's: a reinstall replaces them and keeps
+// nothing aside but a settings file that Tavu cannot read, and the uninstaller, with or without a reinstall,
+// removes them. Anywhere else a file with a delivered name is the user's, as in a first installation. A photo
+// of the user's beside Tavu's help pictures stays throughout.
+TEST_F(Installing, OverAnEarlierInstallationWithoutAListTakesItsDeliveredFilesForTavus) {
+    const QStringList older{"Tavu", "Mail", "Tavu.svg", "Help/Images/main_screen.jpg",
+                            "Language Files/English.lng"};
+    const auto earlier = [&](const Installation& folder) {
+        InstallInto(folder);
+        Deliver();
+        KillFile(folder.InstallPath + kInstalledFilesList);
+        for (const QString& file : older) WriteFile(folder.InstallPath + file, "older");
+    };
+    const auto users = [&](const Installation& folder, const QStringList& files) {
+        for (const QString& file : files) {
+            WriteFile(folder.InstallPath + file, "mine", {.executable = kInstalledPrograms.contains(file)});
+        }
+    };
+    const QString photo = "Help/Images/mine.jpg";
+    const QByteArray damaged = ReadFile(source + "Settings.dat").first(300);
+    struct Case {
+        const char* what;
+        std::function<void(const Installation&)> make;
+        bool reinstall = true;
+        QStringList kept_aside;  // as "old → new" below the folder
+        QStringList left;        // after the uninstaller
+    };
+    const Case cases[] = {
+        {"earlier, registered", earlier, true, {}, {photo}},
+        {"earlier, another folder registered since",
+         [&](const Installation& folder) {
+             earlier(folder);
+             RegisterInstallation(Installation(InHome("elsewhere")));
+         },
+         true,
+         {},
+         {photo}},
+        {"earlier, registered, its settings damaged",
+         [&](const Installation& folder) {
+             earlier(folder);
+             WriteFile(folder.InstallPath + "Settings.dat", damaged);
+         },
+         true,
+         {"Settings.dat \u2192 Settings_1.dat"},
+         {photo, "Settings_1.dat"}},
+        {"earlier, uninstalled as it is",
+         [&](const Installation& folder) {
+             earlier(folder);
+             users(folder, {"Settings.dat"});  // an earlier Setup kept the user's own
+         },
+         false,
+         {},
+         {photo, "Settings.dat"}},
+        {"the user's programs and files of those names",
+         [&](const Installation& folder) {
+             users(folder, {"Tavu", "Template", "Mail", "Settings.dat", "Help/Images/main_screen.jpg"});
+         },
+         true,
+         {"Tavu \u2192 Tavu_1", "Template \u2192 Template_1", "Mail \u2192 Mail_1",
+          "Settings.dat \u2192 Settings_1.dat", "Help/Images/main_screen.jpg \u2192 main_screen_1.jpg"},
+         {photo, "Tavu_1", "Template_1", "Mail_1", "Settings_1.dat", "Help/Images/main_screen_1.jpg"}},
+        {"a copy of Tavu's settings without its programs",
+         [&](const Installation& folder) {
+             CopyFile(source + "Settings.dat", folder.InstallPath + "Settings.dat");
+             users(folder, {"Tavu", "Help/Images/main_screen.jpg"});
+         },
+         true,
+         {"Tavu \u2192 Tavu_1", "Help/Images/main_screen.jpg \u2192 main_screen_1.jpg"},
+         {photo, "Tavu_1", "Help/Images/main_screen_1.jpg"}},
+    };
+    int number = 0;
+    for (const Case& that : cases) {
+        SCOPED_TRACE(that.what);
+        const Installation folder(InHome(QString("folder %1").arg(++number)));
+        MakeFolderTree(folder.HelpImagesFolder);
+        that.make(folder);
+        WriteFile(folder.InstallPath + photo, "mine");
+        if (that.reinstall) {
+            const InstallOutcome outcome = InstallWithOutcome(folder, "Nederlands");
+            EXPECT_THAT(outcome.failed, IsEmpty());
+            EXPECT_THAT(outcome.kept_aside, UnorderedElementsAreArray(that.kept_aside));
+            for (const QString& file : FilesBelow(folder.InstallPath)) {
+                EXPECT_NE(ReadFile(folder.InstallPath + file), "older") << file.toStdString();
+            }
+            for (const QString& file : DeliveredFiles()) {
+                EXPECT_THAT(InstalledFiles(folder.InstallPath), Contains(file));
+            }
+            EXPECT_TRUE(IsOwnRecordFile(folder.InstallPath + kInstalledFilesList));
+        }
+        EXPECT_THAT(Uninstall(RegisteredInstallation()).stayed, IsEmpty());
+        EXPECT_THAT(FilesBelow(folder.InstallPath), UnorderedElementsAreArray(that.left));
+        for (const QString& file : that.left) EXPECT_NE(ReadFile(folder.InstallPath + file), "older");
+        Deliver();
+    }
 }
 
 TEST_F(Installing, IntoTheSourceFolderLosesNothingAlsoThroughALink) {

@@ -36,7 +36,10 @@ protected:
         desktop.Focus("Tavu Setup");
         desktop.Press("Return Return");
         if (keeps_a_file) desktop.Confirm("Files kept");
-        ASSERT_TRUE(WaitUntil([] { return RegisteredInstallation().has_value(); }));
+        // A reinstall finds the registry written already, but not the list of what it installed.
+        ASSERT_TRUE(WaitUntil([&] {
+            return RegisteredInstallation().has_value() && NameIsTaken(at.InstallPath + "Installed.dat");
+        }));
         desktop.Press("Return Return");
         ASSERT_EQ(setup.ExitStatus(), 0);
         ASSERT_TRUE(WaitUntil([&] { return ListFiles(delivery) == QStringList{"Linkor", "Setup"}; }));
@@ -96,6 +99,27 @@ TEST_F(FromTheArchive, TavuInstallsWorksAndLeavesOnlyTheUsersPhoto) {
     EXPECT_THAT(ListFiles(HomeFolder() + "Desktop"), IsEmpty());
     EXPECT_THAT(FileStampsBelow(at.InstallPath).keys(), ElementsAre(own_photo));
     EXPECT_THAT(ListFolders(at.InstallPath), IsEmpty());
+}
+
+// An earlier Setup kept no list of what it installed. Installing again over what it left is an upgrade: its
+// older files are replaced without a word, and the uninstaller then takes them all.
+TEST_F(FromTheArchive, AnUpgradeOverAnEarlierInstallationReplacesItsFilesAndTheUninstallerTakesThem) {
+    ASSERT_NO_FATAL_FAILURE(UnpackAndInstall());
+    const QStringList older{"Tavu", "Template", "Help/Images/main_screen.jpg", "Language Files/English.lng"};
+    ASSERT_TRUE(KillFile(at.InstallPath + "Installed.dat"));  // as an earlier Setup left it
+    for (const QString& file : older) WriteFile(at.InstallPath + file, "older");
+
+    ASSERT_NO_FATAL_FAILURE(UnpackAndInstall());
+    for (const QString& file : older) {
+        EXPECT_NE(ReadFile(at.InstallPath + file), "older") << file.toStdString();
+    }
+    EXPECT_EQ(ReadFile(at.InstallPath + "Tavu"), ReadFile(TAVU_DELIVERY_DIR "Tavu"));
+    ASSERT_NO_FATAL_FAILURE(StartViewerAndTakeOver());
+
+    ASSERT_TRUE(LaunchEntry(menu + "Uninstall Tavu.desktop"));
+    desktop.Confirm("Tavu Uninstaller");
+    desktop.Confirm(Tr(Text::UninstallDoneTitle));
+    EXPECT_FALSE(NameIsTaken(at.InstallPath));
 }
 
 // A shortcut job file cut short is told in the box of every program; Yes lets Linkor end as it would.
