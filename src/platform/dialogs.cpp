@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStyledItemDelegate>
@@ -34,21 +35,40 @@ public:
     using QMessageBox::QMessageBox;
 
     void SetLines(const QString& text) {
+        ensurePolished();  // the fonts and margins that the box will be shown with
+        const QStringList lines = text.split('\n');
         auto* label = findChild<QLabel*>("qt_msgbox_label");
         const QFontMetrics metrics = label ? label->fontMetrics() : fontMetrics();
-        const int room = WidestBox() - kRoomForIcon * metrics.height();
-        QStringList lines = text.split('\n');
-        int widest = 0;
-        for (QString& line : lines) {
-            line = metrics.elidedText(line, Qt::ElideMiddle, room);
-            widest = std::max(widest, metrics.horizontalAdvance(line));
+        // A first guess of the room beside the icon; the laid-out box then tells what it really takes,
+        // which depends on the style's icon and margins, not on the font.
+        int room = WidestBox() - kRoomForIcon * metrics.height();
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            QStringList shown;
+            int widest = 0;
+            for (const QString& line : lines) {
+                shown << metrics.elidedText(line, Qt::ElideMiddle, room);
+                widest = std::max(widest, metrics.horizontalAdvance(shown.last()));
+            }
+            // The box wraps its text when it grows wide; a label that is wide enough for each line never has
+            // to.
+            if (label) label->setMinimumWidth(widest + Slack(*label));
+            setText(shown.join('\n'));
+            if (!label || !layout()) return;
+            layout()->activate();
+            const int excess = layout()->totalMinimumSize().width() - WidestBox();
+            if (excess <= 0) return;
+            room = widest - excess;
         }
-        setText(lines.join('\n'));
-        // The box wraps its text when it grows wide; a label that is wide enough for each line never has to.
-        if (label) label->setMinimumWidth(widest + 1);
     }
 
 private:
+    // The label's own margins, and a character for the rounding of the text's layout, which breaks a line
+    // that fits only to the pixel.
+    static int Slack(const QLabel& label) {
+        const QMargins margins = label.contentsMargins();
+        return margins.left() + margins.right() + 2 * label.margin() + label.fontMetrics().averageCharWidth();
+    }
+
     static constexpr int kRoomForIcon = 6;  // in lines of text, for the icon and the margins beside the text
 
     // The widest that the box makes itself before it breaks lines anywhere.

@@ -1,4 +1,6 @@
+#include <QApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QLocale>
 #include <QPushButton>
 #include <QScreen>
@@ -137,6 +139,33 @@ TEST(Messages, AListOfFilesNeverBreaksAPathAndShowsItsControlsAsMarks) {
                 << line.toStdString();
     });
     ReportFiles(Text::UninstallFilesStayed, {spaced, "a\r\nb.jpg", endless});
+}
+
+// The room that the box takes beside its text, for the icon and margins, does not grow with the font.
+TEST(Messages, AListOfFilesInASmallFontStillKeepsEachPathOnOneLine) {
+    MakeInstallation();
+    const QFont usual = QApplication::font();
+    QFont small = usual;
+    small.setPointSize(5);
+    QApplication::setFont(small);
+    const QString endless = "/home/anna/" + QString(400, 'x') + "/end.jpg";
+    ScriptedUser user;
+    user.Reads("/end.jpg", [&](QWidget& box) {
+        auto& label = *box.findChild<QLabel*>("qt_msgbox_label");
+        const QStringList lines = label.text().split('\n');
+        ASSERT_EQ(lines.size(), 3);
+        EXPECT_TRUE(lines[2].startsWith("/home/anna/x") && lines[2].endsWith("x/end.jpg"))
+            << lines[2].toStdString();
+        EXPECT_LE(box.layout()->totalMinimumSize().width(), box.width());
+        EXPECT_LT(label.heightForWidth(label.width()), (lines.size() + 1) * label.fontMetrics().lineSpacing())
+            << "a line was broken";
+        EXPECT_LE(label.geometry().right(), box.contentsRect().right());
+        for (const QString& line : lines)
+            EXPECT_GE(label.contentsRect().width(), label.fontMetrics().horizontalAdvance(line))
+                << line.toStdString();
+    });
+    ReportFiles(Text::UninstallFilesStayed, {"a.jpg", endless});
+    QApplication::setFont(usual);
 }
 
 TEST(Messages, ForbiddenNamesAndLongListsOfFiles) {
