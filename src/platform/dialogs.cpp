@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QCursor>
 #include <QDir>
 #include <QFileDialog>
@@ -156,6 +157,14 @@ public:
     void accept() override {
         LetGoOfFoldersOnTheWay();
         QFileDialog::accept();
+    }
+
+    // The list of completions holds the keyboard while it is up. Left up as the dialog went, it could take
+    // with it the first key that the user meant for the window below.
+    void done(int result) override {
+        if (auto* name_field = findChild<QLineEdit*>("fileNameEdit"); name_field && name_field->completer())
+            name_field->completer()->popup()->hide();
+        QFileDialog::done(result);
     }
 
 private:
