@@ -124,15 +124,14 @@ void XDesktop::Confirm(const QString& title) const {
 }
 
 void XDesktop::ChoosePath(const QString& title, const QString& path) const {
-    const QString dialog = Focus(title);
+    Focus(title);
     Type(path);
     // The dialog reads folders in the background. Its list of completions, when that is up in time, takes
-    // the first Return for itself. A busy program may be slow to close the dialog on a Return that it took,
-    // so a further Return goes to the dialog alone: pressed on the desktop, it would reach the window below.
+    // the first Return for itself.
     Await("the end of \"" + title + '"', [&] {
         const auto is_gone = [&] { return Windows(title).isEmpty(); };
         if (is_gone()) return true;
-        Xdotool({"key", "--window", dialog, "Return"});
+        Press("Return");
         return WaitUntil(is_gone, std::chrono::seconds(5));
     });
 }
