@@ -1,17 +1,25 @@
 #include "platform/dialogs.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QCursor>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QHeaderView>
 #include <QInputDialog>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStyledItemDelegate>
 #include <QTreeView>
+
+#include <algorithm>
 
 #include "platform/paths.h"
 #include "platform/system_paths.h"
@@ -159,6 +167,50 @@ QString StartingFolder(const QString& folder) {
     return QFileInfo(pictures).isDir() ? pictures : HomeFolder();
 }
 
+// While a name is typed the dialog selects in its list whatever the name so far names: typing a path, each
+// folder on the way. It lets go of one only while the name field has the keyboard, so after a window lost it
+// for a moment such a folder stayed selected, and Open went into it instead of taking what was typed.
+class FileDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override {
+        LetGoOfFoldersOnTheWay();
+        QFileDialog::accept();
+    }
+
+    // The list of completions holds the keyboard while it is up. Left up as the dialog went, it could take
+    // with it the first key that the user meant for the window below.
+    void done(int result) override {
+        if (auto* name_field = findChild<QLineEdit*>("fileNameEdit"); name_field && name_field->completer())
+            name_field->completer()->popup()->hide();
+        QFileDialog::done(result);
+    }
+
+private:
+    void LetGoOfFoldersOnTheWay() {
+        const auto* name_field = findChild<QLineEdit*>("fileNameEdit");
+        auto* list = findChild<QAbstractItemView*>("listView");
+        if (!name_field || !list || name_field->text().isEmpty()) return;
+        const QString name = name_field->text();
+        QItemSelectionModel& selection = *list->selectionModel();
+        const auto path_of = [](const QModelIndex& row) {
+            return QDir::cleanPath(row.data(QFileSystemModel::FilePathRole).toString());
+        };
+        // What the field names: the typed path, or a selected file whose name the dialog wrote there itself.
+        QStringList named{QDir::cleanPath(QFileInfo(directory(), name).absoluteFilePath())};
+        for (const QModelIndex& row : selection.selectedRows())
+            if (QFileInfo(path_of(row)).fileName() == name) named << path_of(row);
+        for (const QModelIndex& row : selection.selectedRows()) {
+            const QString path = path_of(row);
+            const bool on_the_way = std::any_of(named.begin(), named.end(), [&](const QString& target) {
+                return target != path && target.startsWith(path);
+            });
+            if (on_the_way) selection.select(row, QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+        }
+    }
+};
+
 QString RunFileDialog(QFileDialog& dialog, const QList<FileFilter>& filters = {}) {
     QStringList name_filters;
     for (const FileFilter& filter : filters)
@@ -225,7 +277,7 @@ QString InputBox(const QString& prompt, const QString& title, const QString& pro
 }
 
 QString BrowseForFolder(QWidget* owner, const QString& title) {
-    QFileDialog dialog(owner, title, HomeFolder());
+    FileDialog dialog(owner, title, HomeFolder());
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     return WithoutSlash(RunFileDialog(dialog));
@@ -233,7 +285,7 @@ QString BrowseForFolder(QWidget* owner, const QString& title) {
 
 QString ChooseFileToOpen(QWidget* owner, const QString& title, const QString& folder,
                          const QList<FileFilter>& filters) {
-    QFileDialog dialog(owner, title, StartingFolder(folder));
+    FileDialog dialog(owner, title, StartingFolder(folder));
     dialog.setFileMode(QFileDialog::ExistingFile);
     return RunFileDialog(dialog, filters);
 }
@@ -244,7 +296,7 @@ QString ChooseProgram(QWidget* owner, const QString& title, const QString& filte
 
 QString ChooseFileToSave(QWidget* owner, const QString& title, const QString& proposed_path,
                          const FileFilter& filter) {
-    QFileDialog dialog(owner, title, StartingFolder(GetFolderOfPath(proposed_path)));
+    FileDialog dialog(owner, title, StartingFolder(GetFolderOfPath(proposed_path)));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.selectFile(GetFileName(proposed_path));

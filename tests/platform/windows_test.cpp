@@ -7,6 +7,8 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTest>
 #include <QTreeView>
 
 #include "platform/application.h"
@@ -101,6 +103,33 @@ TEST(FileDialogs, ShowTheirColumnsWholeAndStartWhereTheUserLastChose) {
     EXPECT_EQ(ChooseFileToOpen(nullptr, "Add", {}, photos), trip);
     EXPECT_EQ(ChooseFileToOpen(nullptr, "Add", {}, photos), "");
     EXPECT_EQ(ChooseFileToSave(nullptr, "Save", InHome({}) + "gone/a.jpg", photos[0]), "");
+}
+
+// The dialog selects each folder on the way of a typed path, and lets go of it only while the name field has
+// the keyboard. A window that loses it for a moment must still take what was typed, not go into the folder.
+TEST(FileDialogs, TakeATypedPathAlsoAfterTheNameFieldLostTheKeyboardOnTheWay) {
+    const QString tool = "tools/my paint";
+    WriteFile(InHome(tool), "#!/bin/sh\n");
+    const std::pair<QString, std::function<QString()>> dialogs[] = {
+        {tool, [] { return ChooseFileToOpen(nullptr, "Choose", HomeFolder(), {}); }},
+        {"tools/new.jpg",
+         [] {
+             return ChooseFileToSave(nullptr, "Save", InHome("a.jpg"), {"Photos", {"*.jpg"}});
+         }},
+    };
+    for (const auto& [typed, choose] : dialogs) {
+        SCOPED_TRACE(typed.toStdString());
+        ScriptedUser user;
+        user.In("QFileDialog", [&typed](QWidget& window) {
+            auto& name = Find<QLineEdit>(window, "fileNameEdit");
+            name.clear();
+            Find<QWidget>(window, "treeView").setFocus();
+            QTest::keyClicks(&name, typed);
+            QTest::keyClick(&name, Qt::Key_Return);
+            if (window.isVisible()) static_cast<QDialog&>(window).reject();  // it went into a folder
+        });
+        EXPECT_EQ(choose(), InHome(typed));
+    }
 }
 
 TEST(BusyCursor, ShowsWhileAStepLastsButNotOverAMessage) {

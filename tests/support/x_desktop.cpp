@@ -1,10 +1,14 @@
 #include "support/x_desktop.h"
 
+#include <QDir>
 #include <QRegularExpression>
 #include <QtEndian>
 
+#include <iostream>
+
 #include "platform/file_list.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "platform/process.h"
 #include "platform/safe_file.h"
 #include "support/testing.h"
@@ -12,15 +16,27 @@
 namespace tavu {
 namespace {
 
-void Await(const QString& what, const std::function<bool()>& condition) {
-    if (!WaitUntil(condition, std::chrono::milliseconds(kPatienceMs))) {
-        throw std::runtime_error("Waited in vain for " + what.toStdString());
-    }
-}
-
 QString ReportFolder() { return InHome(".sanitizer/"); }
 
 }  // namespace
+
+void XDesktop::Await(const QString& what, const std::function<bool()>& condition) const {
+    if (WaitUntil(condition, std::chrono::milliseconds(kPatienceMs))) return;
+    throw std::runtime_error("Waited in vain for " + what.toStdString() + "; the screen was " +
+                             KeepScreen("").toStdString());
+}
+
+// The screen as it was at a failure, kept beside the test's results, since the home goes with the test.
+QString XDesktop::KeepScreen(const QString& moment) const {
+    const testing::TestInfo* const test = testing::UnitTest::GetInstance()->current_test_info();
+    const QByteArray desktop = qgetenv("XDG_CURRENT_DESKTOP");
+    const QString name = QString("%1.%2%3%4.png")
+                             .arg(test ? test->test_suite_name() : "", test ? test->name() : "",
+                                  desktop.isEmpty() ? QString() : '.' + QString(desktop), moment);
+    const QString path = QDir::currentPath() + "/failed screens/" + name;
+    MakeFolderTree(GetFolderOfPath(path));
+    return screen_.save(path) ? path : "not kept";
+}
 
 XDesktop::XDesktop(QSize screen) : platform_before_(qgetenv("QT_QPA_PLATFORM")) {
     const QString size = QString("%1x%2x24").arg(screen.width()).arg(screen.height());
@@ -44,6 +60,8 @@ XDesktop::XDesktop(QSize screen) : platform_before_(qgetenv("QT_QPA_PLATFORM")) 
 }
 
 XDesktop::~XDesktop() {
+    if (testing::Test::HasFailure())
+        std::cerr << "The screen at the end was " << KeepScreen(".end").toStdString() << '\n';
     while (!programs_.empty()) programs_.pop_back();
     qputenv("QT_QPA_PLATFORM", platform_before_);
     qunsetenv("DISPLAY");

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QImage>
 
+#include <functional>
 #include <list>
 
 #include "support/program.h"
@@ -45,6 +46,10 @@ public:
 
 private:
     void MapScreen();
+    // Throws, and keeps the screen, when the condition does not come to hold in time.
+    void Await(const QString& what, const std::function<bool()>& condition) const;
+    // Where the screen was kept, under the test's name and this suffix.
+    QString KeepScreen(const QString& moment) const;
 
     std::list<Program> programs_;  // the server first
     QByteArray platform_before_;
