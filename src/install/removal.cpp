@@ -1,5 +1,7 @@
 #include "install/removal.h"
 
+#include <QRegularExpression>
+
 #include "install/delivery.h"
 #include "picture/picture_types.h"
 #include "platform/file_list.h"
@@ -47,6 +49,17 @@ bool IsWorkFile(const Installation& at, const QString& path, bool mail_folder_he
     const bool photo_or_collection =
         PictureTypeOf(path) != PictureType::Other || HasExtension(path, kCollectionExtension);
     return photo_or_collection && mail_folder_held && (folder == at.MailFolder || folder == at.ToSendFolder);
+}
+
+// One of Tavu's names, or the name under which Setup kept a user's file of that name aside
+// ("Settings_1.dat").
+bool BearsNameOfOurs(const QString& name) {
+    const auto is_ours = [](const QString& candidate) {
+        return DeliveredFiles().contains(candidate) || kWrittenFiles.contains(candidate);
+    };
+    static const QRegularExpression kept_aside(R"(^(.+)_\d+(\.[^.]*)?$)");
+    const QRegularExpressionMatch match = kept_aside.match(name);
+    return is_ours(name) || (match.hasMatch() && is_ours(match.captured(1) + match.captured(2)));
 }
 
 struct Visit {
@@ -104,12 +117,11 @@ RemovalOutcome DeleteInstallation(const Installation& installation, const QStrin
         if (folder == installation.LanguageFolder) return HasExtension(path, kLanguageExtension);
         return WorkFolders(installation).contains(folder) && IsWorkFile(installation, path, mail_folder_held);
     };
-    // The folder may be the user's home: only what lies in Tavu's own folders, or has the name of one of its
-    // files, is named.
+    // The folder may be the user's home: only what lies in Tavu's own folders, or bears the name of one of
+    // its files, is named.
     const auto is_told = [&](const QString& path) {
-        const QString name = GetFileName(WithoutSlash(path));
         return GetFolderOfPath(WithoutSlash(path)) != installation.InstallPath ||
-               DeliveredFiles().contains(name) || kWrittenFiles.contains(name);
+               BearsNameOfOurs(GetFileName(WithoutSlash(path)));
     };
     // The way to the folder may well be a link: it is the one that the user gave Setup.
     Visit visit{is_ours, is_told, {}};

@@ -103,8 +103,8 @@ TEST_F(Uninstaller, LeavesWhatTavuDidNotMakeAndSaysWhatStayed) {
     WriteFile(home.QueueFolder + "job.tmp", "Small\r\n/p/a.jpg\r\n");
 
     QString named = Tr(Text::UninstallKeptFiles) + ':';
-    for (const char* file :
-         {"Help/Images/main_screen_1.jpg", "Temp/Mail/keep me.jpg", "Temp/Mail/my.jpg", "Contacts.dat"}) {
+    for (const char* file : {"Help/Images/main_screen_1.jpg", "Temp/Mail/keep me.jpg", "Temp/Mail/my.jpg",
+                             "Contacts.dat", "Settings_1.dat", "Tavu_1"}) {
         named += '\n' + home.InstallPath + file;
     }
     EXPECT_TRUE(Run(Qt::Key_Return, named));
