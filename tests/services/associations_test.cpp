@@ -219,6 +219,39 @@ TEST_F(Associations, AMovedInstallationTakesEveryVerbAlongAndOpenStaysTheDefault
     }
 }
 
+// A build started beside an installed Tavu, or a moved Tavu: neither start takes a default that the user
+// chose.
+TEST_F(Associations, ASecondCopyLeavesVerbsAndDefaultsAndAMovedOneTakesOnlyTheVerbs) {
+    InitialiseSystem(at);
+    TakeOver(at, menu, PictureType::Jpeg);
+    const QString collection = InHome("my photos/holiday.tavu");
+    WriteFile(collection, "text");
+    ChooseDefault(kJpeg, paint);
+    ChooseDefault(kCollection, album);
+
+    const Installation second(InHome("second copy/"));
+    const FakeProgram second_viewer(second.InstallPath + "Tavu");
+    const FakeProgram second_mail(second.InstallPath + "Mail");
+    InitialiseSystem(second);
+    const auto files = FileStampsBelow(HomeFolder());
+    InitialiseSystem(at);
+    InitialiseSystem(second);
+    EXPECT_TRUE(FileStampsBelow(HomeFolder()) == files);
+    ASSERT_TRUE(OpenWith(kJpeg, VerbCaption(Verb::Open), photo));
+    EXPECT_EQ(viewer.TakeArguments(), (QStringList{"/O", photo}));
+
+    for (const char* program : {"Tavu", "Mail", "Template"}) KillFile(at.InstallPath + program);
+    const Installation moved(InHome("moved/"));
+    const FakeProgram moved_viewer(moved.InstallPath + "Tavu");
+    InitialiseSystem(moved);
+    EXPECT_EQ(DefaultEntry(kJpeg), paint);
+    EXPECT_EQ(DefaultEntry(kCollection), album);
+    ASSERT_TRUE(OpenWith(kJpeg, VerbCaption(Verb::Open), photo));
+    EXPECT_EQ(moved_viewer.TakeArguments(), (QStringList{"/O", photo}));
+    ASSERT_TRUE(OpenWith(kCollection, "Tavu", collection));
+    EXPECT_EQ(moved_viewer.TakeArguments(), (QStringList{"/OV", collection}));
+}
+
 TEST_F(Associations, ADesktopThatCannotBeChangedIsNoSuccess) {
     MakeFolder(MimeApps());
     EXPECT_FALSE(TakeOver(at, menu, PictureType::Jpeg));
