@@ -31,7 +31,8 @@ void UnregisterInstallation();
 // The folder that a program runs from. A folder that holds both Tavu and Mail runs from itself; it takes the
 // registered folder's place when none is registered, or when that folder no longer holds Tavu and Mail (the
 // installation was moved), and then the launchers into the folder it left follow it. Any other folder runs
-// from the registered one. So a second copy beside an installed one leaves the installed one registered.
+// from the registered one, or takes its place when there is none. So a second copy beside an installed one
+// leaves the installed one registered.
 Installation LocateInstallation(const QString& program_folder);
 Installation LocateInstallation();
 
