@@ -13,12 +13,6 @@
 namespace tavu {
 namespace {
 
-// The folder of all users, or else the user's own.
-QString SharedOrOwn(const QString& keyword) {
-    const QString shared = GetSystemPath(keyword, FolderKeywords::Installer);
-    return WithSlash(shared.isEmpty() ? GetSystemPath(keyword + '2', FolderKeywords::Installer) : shared);
-}
-
 // An installation by a Setup that kept no list holds Tavu's programs and, beside them, a settings file that
 // reads as Tavu's own or the registry's word that Tavu is installed there. A user's folder has neither by
 // chance, even where it holds files with the names of Tavu's.
@@ -90,9 +84,5 @@ void WriteInstalledFiles(const QString& install_path, const QStringList& files) 
 }
 
 QString SystemFolder() { return WithSlash(GetSystemPath("SYSTEM", FolderKeywords::Installer)); }
-
-QString DesktopFolder() { return SharedOrOwn("DESKTOP"); }
-
-QString MenuFolder() { return SharedOrOwn("STARTMENU\\PROGRAMMA'S") + "Tavu/"; }
 
 }  // namespace tavu

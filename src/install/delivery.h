@@ -31,10 +31,8 @@ QStringList InstalledFiles(const QString& install_path);
 void WriteInstalledFiles(const QString& install_path, const QStringList& files);
 inline const QString kInstalledFilesList = QStringLiteral("Installed.dat");
 
-// These three end in a slash. The last two need not exist yet.
+// Ends in a slash. The desktop's and the menu's folders are with the installation.
 QString SystemFolder();
-QString DesktopFolder();
-QString MenuFolder();
 
 // The entry in the list of installed programs.
 inline const QString kUninstallKey =

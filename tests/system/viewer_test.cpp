@@ -1,10 +1,13 @@
 // The real viewer, known only by its keys, its pixels and its files.
+#include <filesystem>
+
 #include "picture/decoder.h"
 #include "platform/paths.h"
 #include "platform/process.h"
 #include "platform/safe_file.h"
 #include "platform/system_paths.h"
 #include "saveas/packing.h"
+#include "services/associations.h"
 #include "services/language.h"
 #include "services/settings.h"
 #include "support/file_manager.h"
@@ -177,6 +180,31 @@ TEST_F(RealViewer, TheSwitchesForSaveAsAndWallpaper) {
 
     EXPECT_EQ(Start({"/ZOA", blue}).ExitStatus(), 0);
     EXPECT_TRUE(IsNear(LoadPicture(GetSystemPath("WINDOWS") + "/Tavu_Wallpaper.bmp").pixel(0, 0), Qt::blue));
+}
+
+// Without a desktop environment, under the window manager alone, xdg-open reads Tavu's desktop entry itself
+// and looks the program up by the first word of its command. That road cannot take a folder with a blank.
+TEST_F(RealViewer, XdgOpenShowsACollectionAndATakenOverPicture) {
+    const Installation plain(InHome("apps/Tavu/"));
+    std::filesystem::copy(at.InstallPath.toStdString(), plain.InstallPath.toStdString(),
+                          std::filesystem::copy_options::recursive);
+    Progress unseen;
+    const QString collection = InHome("trip.tavu");
+    PackFolder(InHome("my photos/"), collection, unseen);
+    RegisterFileTypes(plain);
+
+    Program& opening = desktop.Start("/usr/bin/xdg-open", {collection});
+    EXPECT_TRUE(Shows(Qt::red));
+    desktop.Focus("Tavu");
+    desktop.Press("alt+f Up Return");
+    EXPECT_EQ(opening.ExitStatus(), 0);
+    ASSERT_TRUE(desktop.WaitUntilGone("Tavu"));
+
+    ASSERT_TRUE(TakeOver(plain, {}, PictureType::Jpeg));
+    const QString photo = WritePicture(InHome("elsewhere/a.jpg"), PlainPicture({300, 200}, Qt::yellow));
+    desktop.Start("/usr/bin/xdg-open", {photo});
+    EXPECT_TRUE(Shows(Qt::yellow));
+    EXPECT_EQ(desktop.Windows("Tavu").size(), 1);
 }
 
 }  // namespace
