@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -15,23 +16,31 @@ namespace {
 
 constexpr QRgb kWhite = qRgb(255, 255, 255);
 
+struct FreeMemory {
+    void operator()(uchar* memory) const { std::free(memory); }
+};
+
 // Unpacks a frame's LZW codes into palette indexes. Every string of the code table already stands somewhere
 // in the output, so a code is unpacked by copying that span: the table holds spans, not strings.
 class CodeReader {
 public:
     CodeReader(ByteReader& bytes, size_t pixels)
-        : bytes_(bytes), index_bits_(bytes.Byte()), pixels_(pixels), indexes_(pixels + kSlack) {
+        : bytes_(bytes),
+          index_bits_(bytes.Byte()),
+          pixels_(pixels),
+          indexes_(static_cast<uchar*>(std::calloc(pixels + kSlack, 1))) {
+        if (!indexes_) throw std::bad_alloc();
         // 12 bits is the widest code, and a clear code of 12 bits leaves none for strings.
         RequireSound(index_bits_ >= 1 && index_bits_ < kLongestCode);
         clear_code_ = 1 << index_bits_;
         Clear();
     }
 
-    const uchar* Indexes() const { return indexes_.data(); }
+    const uchar* Indexes() const { return indexes_.get(); }
 
     // Unpacks at most `count` codes; true once all pixels are in.
     bool Unpack(int count) {
-        uchar* const out = indexes_.data();
+        uchar* const out = indexes_.get();
         for (; count > 0 && written_ < pixels_; --count) {
             const int code = NextCode();
             if (code == clear_code_) {
@@ -133,7 +142,9 @@ private:
     ByteReader& bytes_;
     int index_bits_;
     size_t pixels_;
-    std::vector<uchar> indexes_;
+    // Zeroed by the system and touched only where pixels come, so that a frame that claims more than its data
+    // holds costs no more than the data does.
+    std::unique_ptr<uchar[], FreeMemory> indexes_;
     size_t written_ = 0;
     int clear_code_ = 0;
     int code_bits_ = 0;
