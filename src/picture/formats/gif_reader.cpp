@@ -6,8 +6,9 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <optional>
-#include <vector>
 
 #include "picture/formats/format_reader.h"
 
