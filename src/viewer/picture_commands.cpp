@@ -50,13 +50,16 @@ bool PrintPicture(const Settings& settings, Printer& printer, const QImage& pict
     if (settings.AskBefore().printing && !AskYesNo(Tr(Text::PrintQuestion), Tr(Text::ConfirmTitle)))
         return true;
     if (!printer.ShowPrintDialog(parent, ReplaceExtension(name, {}))) return true;
-    bool printed = false;
+    Printer::Outcome outcome;
     {
         const BusyCursor printing;
-        printed = printer.PrintPage(picture, PlaceOnPage(picture.size(), printer.PaperSize()));
+        outcome = printer.PrintPage(picture, PlaceOnPage(picture.size(), printer.PaperSize()));
     }
-    if (printed) return true;
-    ShowError(Tr(Text::PrintFailed), Tr(Text::ErrorTitle));
+    if (outcome.printed) return true;
+    QString message = Tr(Text::PrintFailed);
+    if (!outcome.refusal.isEmpty())
+        message += '\n' + Tr(Text::PrintSystemReason) + ": " + ShownName(outcome.refusal);
+    ShowError(message, Tr(Text::ErrorTitle));
     return false;
 }
 
