@@ -1,5 +1,6 @@
 #include "services/view_layout.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "picture/picture.h"
@@ -44,8 +45,9 @@ ActualSizeLayout LayOutActualSize(QSize area, QSize picture, int bar_thickness) 
 }
 
 QSize DevicePixelsOf(QSize logical, qreal ratio) {
+    // Below a density of one, a box of one pixel still gets one.
     const auto covered = [ratio](int side) {
-        return static_cast<int>(std::floor(side * ratio + kTolerance));
+        return side > 0 ? std::max(1, static_cast<int>(std::floor(side * ratio + kTolerance))) : 0;
     };
     return {covered(logical.width()), covered(logical.height())};
 }

@@ -64,6 +64,7 @@ TEST(ViewLayout, AtAFractionalDensityRoundsToTheScreenPixelsOfTheBox) {
             EXPECT_LT(DevicePixelsOf(least - QSize(1, 1), ratio).width(), odd.width()) << ratio;
         }
     }
+    EXPECT_EQ(DevicePixelsOf({3, 1}, 0.5), QSize(1, 1));  // never none
 }
 
 // At 150 % the picture's box, 203 logical pixels high at 99 from the top, covers 304 screen pixels, not 305.
