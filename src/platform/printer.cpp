@@ -50,20 +50,38 @@ bool Printer::ShowPrintDialog(QWidget* owner, const QString& document_name) {
 
 QSizeF Printer::PaperSize() const { return printer_->pageLayout().fullRect(QPageLayout::Millimeter).size(); }
 
-Printer::Outcome Printer::PrintPage(const QImage& picture, const QRectF& place) {
-    return printer_->outputFileName().isEmpty() ? PrintToQueue(picture, place) : PrintToFile(picture, place);
+bool Printer::PrintPage(const QImage& picture, const QRectF& place) {
+    refusal_.clear();
+    const QString target = printer_->outputFileName();
+    if (target.isEmpty()) return PrintToQueue(picture, place);
+
+    // Qt writes straight into a file, and does not notice a full disk.
+    QTemporaryFile scratch;
+    if (!scratch.open()) return false;
+    printer_->setOutputFileName(scratch.fileName());
+    const bool painted = Paint(picture, place);
+    printer_->setOutputFileName(target);
+    try {
+        const QByteArray document = ReadFile(scratch.fileName());
+        if (!painted || !document.trimmed().endsWith("%%EOF")) return false;
+        WriteFile(target, document);
+        return true;
+    } catch (const FileError&) {
+        return false;
+    }
 }
 
 // Qt hands the finished document to the print system as the painting ends, and drops its answer. The print
 // system's library keeps that answer for the thread: a queue that was removed, that refuses jobs, or a
 // service that has stopped is told there.
-Printer::Outcome Printer::PrintToQueue(const QImage& picture, const QRectF& place) {
-    if (!Paint(picture, place)) return {};
-    if (printer_->printerName().isEmpty() || cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE) return {true};
+bool Printer::PrintToQueue(const QImage& picture, const QRectF& place) {
+    if (!Paint(picture, place)) return false;
+    if (printer_->printerName().isEmpty() || cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE) return true;
     // The library tells a queue that is gone, or a service that is, as a missing file; the service itself
     // says which.
     if (cupsLastError() == IPP_STATUS_ERROR_INTERNAL) AskAboutQueue(printer_->printerName());
-    return {false, LastAnswer()};
+    refusal_ = LastAnswer();
+    return false;
 }
 
 void Printer::AskAboutQueue(const QString& name) {
@@ -79,24 +97,6 @@ QString Printer::LastAnswer() {
     const QString reason = QString::fromUtf8(cupsLastErrorString()).trimmed();
     const QString code = QString::fromUtf8(ippErrorString(cupsLastError()));
     return reason.isEmpty() || reason == code ? code : reason + " (" + code + ')';
-}
-
-Printer::Outcome Printer::PrintToFile(const QImage& picture, const QRectF& place) {
-    const QString target = printer_->outputFileName();
-    // Qt writes straight into a file, and does not notice a full disk.
-    QTemporaryFile scratch;
-    if (!scratch.open()) return {};
-    printer_->setOutputFileName(scratch.fileName());
-    const bool painted = Paint(picture, place);
-    printer_->setOutputFileName(target);
-    try {
-        const QByteArray document = ReadFile(scratch.fileName());
-        if (!painted || !document.trimmed().endsWith("%%EOF")) return {};
-        WriteFile(target, document);
-        return {true};
-    } catch (const FileError&) {
-        return {};
-    }
 }
 
 bool Printer::Paint(const QImage& picture, const QRectF& place) {

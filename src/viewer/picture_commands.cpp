@@ -50,15 +50,15 @@ bool PrintPicture(const Settings& settings, Printer& printer, const QImage& pict
     if (settings.AskBefore().printing && !AskYesNo(Tr(Text::PrintQuestion), Tr(Text::ConfirmTitle)))
         return true;
     if (!printer.ShowPrintDialog(parent, ReplaceExtension(name, {}))) return true;
-    Printer::Outcome outcome;
+    bool printed = false;
     {
         const BusyCursor printing;
-        outcome = printer.PrintPage(picture, PlaceOnPage(picture.size(), printer.PaperSize()));
+        printed = printer.PrintPage(picture, PlaceOnPage(picture.size(), printer.PaperSize()));
     }
-    if (outcome.printed) return true;
+    if (printed) return true;
     QString message = Tr(Text::PrintFailed);
-    if (!outcome.refusal.isEmpty())
-        message += '\n' + Tr(Text::PrintSystemReason) + ": " + ShownName(outcome.refusal);
+    if (!printer.Refusal().isEmpty())
+        message += '\n' + Tr(Text::PrintSystemReason) + ": " + ShownName(printer.Refusal());
     ShowError(message, Tr(Text::ErrorTitle));
     return false;
 }
