@@ -88,9 +88,9 @@ TEST_F(PrintingToAQueue, AJobThatIsNotTakenIsToldWithThePrintSystemsReason) {
         service.emplace();
         ASSERT_TRUE(service->Started());
         ScriptedUser user;
-        EXPECT_FALSE(Print(
-            user, [&] { happens(*service); }, reason))
-            << what;
+        const auto meanwhile = [&] { happens(*service); };
+        const bool printed = Print(user, meanwhile, reason);
+        EXPECT_FALSE(printed) << what;
         ASSERT_EQ(user.Messages().size(), 1) << what;
         EXPECT_TRUE(user.Messages().front().startsWith(Tr(Text::PrintFailed))) << what;
         EXPECT_THAT(service->Jobs(), testing::IsEmpty()) << what;
