@@ -76,11 +76,7 @@ PrintSystem::PrintSystem() : server_before_(qgetenv("CUPS_SERVER")) {
     cupsSetServer(socket.toUtf8().constData());
     started_ = WaitUntil([&] { return RunProgram("lpstat", {"-r"}).value_or("").contains("is running"); },
                          std::chrono::seconds(20));
-    if (!started_) {
-        ADD_FAILURE() << "The print service did not start: "
-                      << ReadFile(folder_ + "log/error_log").toStdString();
-        return;
-    }
+    if (!started_) return;
     Administer("lpadmin", {"-p", QueueName(), "-E", "-v", "keep:" + folder_ + "jobs"});
     Administer("lpadmin", {"-d", QueueName()});
 }
@@ -92,6 +88,14 @@ PrintSystem::~PrintSystem() {
         qunsetenv("CUPS_SERVER");
     } else {
         qputenv("CUPS_SERVER", server_before_);
+    }
+}
+
+std::string PrintSystem::Log() const {
+    try {
+        return ReadFile(folder_ + "log/error_log").toStdString();
+    } catch (const FileError&) {
+        return "it wrote no log";
     }
 }
 

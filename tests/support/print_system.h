@@ -5,6 +5,7 @@
 #include <QByteArrayList>
 
 #include <memory>
+#include <string>
 
 #include "support/program.h"
 
@@ -20,8 +21,9 @@ public:
     PrintSystem& operator=(const PrintSystem&) = delete;
     ~PrintSystem();
 
-    // False, after the service's log, when it does not come up.
+    // False where the machine cannot run one after all; the log says why.
     bool Started() const { return started_; }
+    std::string Log() const;
     static QString QueueName() { return QStringLiteral("photos"); }
     // What reached the queue's device, in order.
     QByteArrayList Jobs() const;
