@@ -11,6 +11,8 @@ ThrowAwayHome::ThrowAwayHome() : folder_(QDir::tempPath() + "/tavu-XXXXXX") {
     qputenv("XDG_RUNTIME_DIR", home);
     qputenv("GSETTINGS_BACKEND", "keyfile");
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    // No print service: nothing goes to the machine's printers.
+    qputenv("CUPS_SERVER", home + "/no-print-service");
     qputenv("LC_ALL", "C.UTF-8");
     for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME",
                                  "XDG_CONFIG_DIRS", "XDG_DATA_DIRS", "XDG_CURRENT_DESKTOP", "DISPLAY",

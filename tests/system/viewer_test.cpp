@@ -11,6 +11,7 @@
 #include "services/language.h"
 #include "services/settings.h"
 #include "support/file_manager.h"
+#include "support/print_system.h"
 #include "support/test_installation.h"
 #include "support/test_pictures.h"
 #include "support/testing.h"
@@ -149,6 +150,24 @@ TEST_F(RealViewer, PrintsInsideTheMarginsAndTakesNoHandOverMeanwhile) {
     EXPECT_NEAR(printed.top(), 20, 2);
     EXPECT_NEAR(printed.width(), 380, 3);
     EXPECT_NEAR(printed.height(), 507, 3);
+}
+
+TEST_F(RealViewer, PrintsOnAQueueAndTellsAJobThatItRefuses) {
+    if (const QString why = PrintSystem::Unavailable(); !why.isEmpty()) GTEST_SKIP() << why.toStdString();
+    PrintSystem service;
+    if (!service.Started()) GTEST_SKIP() << "The print service does not start here: " << service.Log();
+    Program& printing = Start({"/P", red});
+    desktop.Confirm("Print");
+    EXPECT_EQ(printing.ExitStatus(), 0);
+    ASSERT_TRUE(WaitUntil([&] { return service.Jobs().size() == 1; }));
+
+    Program& refused = Start({"/P", green});
+    desktop.Focus("Print");
+    service.RefuseJobs();
+    desktop.Confirm("Print");
+    desktop.Confirm(Tr(Text::ErrorTitle));
+    EXPECT_EQ(refused.ExitStatus(), 1);
+    EXPECT_EQ(service.Jobs().size(), 1);
 }
 
 TEST_F(RealViewer, TheSwitchesForCollections) {
