@@ -187,7 +187,7 @@ TEST_F(Installing, OverAnEarlierInstallationWithoutAListTakesItsDeliveredFilesFo
                 EXPECT_NE(ReadFile(folder.InstallPath + file), "older") << file.toStdString();
             }
             for (const QString& file : DeliveredFiles()) {
-                EXPECT_THAT(InstalledFiles(folder.InstallPath), Contains(file));
+                EXPECT_THAT(ReadOwnership(folder.InstallPath).installed, Contains(file));
             }
             EXPECT_TRUE(IsOwnRecordFile(folder.InstallPath + kInstalledFilesList));
         }

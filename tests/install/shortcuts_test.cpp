@@ -45,7 +45,9 @@ TEST(Linkor, WhenItCannotBeStartedSetupMakesTheShortcutsItself) {
     WriteFile(InHome("a file"), "x");
     const Shortcut possible{InHome("new") + "/a.desktop", "/bin/true"};
     const Shortcut impossible{InHome("a file") + "/b.desktop", "/bin/true"};
-    EXPECT_EQ(OrderShortcuts(source, {possible, impossible}), QStringList{impossible.LinkFile});
+    const Installation at(InHome("Tavu"));
+    MakeFolder(at.InstallPath);
+    EXPECT_EQ(OrderShortcuts(source, at, {possible, impossible}).failed, QStringList{impossible.LinkFile});
     EXPECT_TRUE(FileExists(possible.LinkFile));
     EXPECT_EQ(ListFiles(source), QStringList());
 }
