@@ -64,6 +64,9 @@ RemovalOutcome DeleteShortcuts(const std::optional<Installation>& installation, 
             outcome.stayed << path;
         }
     }
+    for (const KeptAside& kept : ownership.kept_aside) {
+        if (kept.aside.startsWith('/') && NameIsTaken(kept.aside)) outcome.kept << kept.aside;
+    }
     RemoveFolder(WithoutSlash(MenuFolder()));
     return outcome;
 }

@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTest>
 
@@ -11,6 +12,7 @@
 #include "platform/paths.h"
 #include "platform/registry.h"
 #include "platform/system_paths.h"
+#include "recordfile/indexed_file.h"
 #include "recordfile/store_error.h"
 #include "services/associations.h"
 #include "services/contacts.h"
@@ -179,6 +181,35 @@ TEST_F(Uninstaller, NamesWhatStayedAlsoWithoutItsLanguageFile) {
     EXPECT_FALSE(NameIsTaken(at.InstallPath));
     EXPECT_FALSE(RegisteredInstallation());
     EXPECT_FALSE(NameIsTaken(SystemFolder() + kUninstallerProgram));
+}
+
+// A translation made for an earlier build has fewer texts: each that it has is shown, and English stands in
+// for the others, so that no box or line is empty.
+TEST_F(Uninstaller, TakesALanguageFileWithFewerTextsAndFallsBackTextByText) {
+    InstallInto(at, "Nederlands");
+    const Language dutch = ReadLanguage(at.LanguageFolder, "Nederlands");
+    const QString file = at.LanguageFolder + "Nederlands.lng";
+    const IndexedFile whole(ReadFile(file));
+    QList<Record> records = whole.Records(1);
+    while (records.size() > 1 && records.last().name) records.removeLast();
+    records.erase(records.begin() + (records.size() - kTextCount + 399), records.end());
+    WriteFile(file, IndexedFile::Build(whole.LeesBestHoofd(), whole.LeesEncryptie(), records));
+    ASSERT_EQ(ReadLanguage(at.LanguageFolder, "Nederlands").texts.size(), 399);
+    WriteFile(at.TempFolder + "Mail/mine.jpg", "mine");  // found after Setup: Tavu's work
+    WriteFile(at.InstallPath + "Contacts_1.dat", "mine");
+    QFile::setPermissions(at.InstallPath + "Mail", QFile::ReadOwner);
+
+    const auto text = [&](Text slot) { return dutch.texts[static_cast<int>(slot) - 1]; };
+    ScriptedUser user;
+    user.In("Form1",
+            [&](QWidget& window) {
+                EXPECT_EQ(Find<QLabel>(window, "Label1").text(), text(Text::UninstallQuestion));
+                QTest::keyClick(window.focusWidget(), Qt::Key_Return);
+            })
+        .Reads(text(Text::UninstallFilesStayed) + ":\n" + at.InstallPath + "Mail\n\n" +
+                   "These files are not Tavu's and were left in place:\n" + at.InstallPath + "Contacts_1.dat",
+               [&](QWidget& box) { EXPECT_EQ(box.windowTitle(), text(Text::UninstallIncomplete)); });
+    EXPECT_FALSE(RunUninstaller());
 }
 
 TEST_F(Uninstaller, TouchesNoFolderWhenNoneIsRegistered) {
