@@ -160,10 +160,8 @@ TEST_F(Uninstaller, RemovesExactlyWhatTavuMadeAndNamesWhatStays) {
     for (const auto& [file, bytes] : users.asKeyValueRange())
         EXPECT_EQ(ReadFile(home.InstallPath + file), bytes);
     EXPECT_THAT(ListFolders(home.TempFolder), UnorderedElementsAre("Mail", "Verzamel"));
-    // The folder may be the user's home, whose other files are not worth a word.
-    for (const QString& file : users.keys()) {
-        EXPECT_EQ(told.contains(home.InstallPath + file), file != "holiday.jpg") << file.toStdString();
-    }
+    for (const QString& file : users.keys())
+        EXPECT_TRUE(told.contains(home.InstallPath + file)) << file.toStdString();
 }
 
 TEST_F(Uninstaller, NamesWhatStayedAlsoWithoutItsLanguageFile) {
