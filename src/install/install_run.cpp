@@ -1,5 +1,7 @@
 #include "install/install_run.h"
 
+#include <cerrno>
+
 #include "install/delivery.h"
 #include "install/ownership.h"
 #include "platform/file_list.h"
@@ -70,7 +72,11 @@ public:
     // takes nothing of the user's for Tavu's.
     void Prepare() {
         const QString record = installation_.InstallPath + kInstalledFilesList;
-        if (NameIsTaken(record) && !ownership_.recorded) KeepAsideFile(record);
+        // A user's file of that name that cannot be kept aside is not written over.
+        if (NameIsTaken(record) && !ownership_.recorded && !KeepAsideFile(record)) {
+            record_in_the_way_ = true;
+            throw FileError(record, EEXIST);
+        }
         for (const QString& path : RunTimeFiles(installation_)) {
             // Those of an earlier installation are Tavu's, unless they are damaged.
             const bool ours = ownership_.known && (!HasExtension(path, ".dat") || IsOwnRecordFile(path));
@@ -115,6 +121,7 @@ public:
 
     // Also those of an earlier installation that are still there. Throws FileError.
     void Record() {
+        if (record_in_the_way_) throw FileError(installation_.InstallPath + kInstalledFilesList, EEXIST);
         Ownership ownership = ownership_;
         ownership.installed.clear();
         for (const QString& file : ownership_.installed) {
@@ -186,6 +193,7 @@ private:
     const Installation& installation_;
     Ownership ownership_;
     const QStringList earlier_;
+    bool record_in_the_way_ = false;
     InstallOutcome outcome_;
 };
 
