@@ -130,9 +130,9 @@ ShortcutOutcome OrderShortcuts(const QString& source_folder, const Installation&
     const bool written = std::ranges::all_of(ordered, [&](const Shortcut& shortcut) {
         return MakeFolderTree(GetFolderOfPath(shortcut.LinkFile)) && jobs.Add(shortcut);
     });
-    // Linkor tells of its failures by what it did not make.
+    // Linkor tells of its failures by what it did not make. One that did not run left its job file.
     if (written) RunProgram(source_folder + kLinkorProgram);
-    if (NameIsTaken(source_folder + "Temp.dat")) {
+    if (!written || NameIsTaken(source_folder + "Temp.dat")) {
         jobs.Delete();
         for (const Shortcut& shortcut : ordered) {
             MakeFolderTree(GetFolderOfPath(shortcut.LinkFile));

@@ -47,7 +47,8 @@ TEST(Linkor, WhenItCannotBeStartedSetupMakesTheShortcutsItself) {
     const Shortcut impossible{InHome("a file") + "/b.desktop", "/bin/true"};
     const Installation at(InHome("Tavu"));
     MakeFolder(at.InstallPath);
-    EXPECT_EQ(OrderShortcuts(source, at, {possible, impossible}).failed, QStringList{impossible.LinkFile});
+    // The one that cannot be made comes first, so no job file is written at all.
+    EXPECT_EQ(OrderShortcuts(source, at, {impossible, possible}).failed, QStringList{impossible.LinkFile});
     EXPECT_TRUE(FileExists(possible.LinkFile));
     EXPECT_EQ(ListFiles(source), QStringList());
 }
