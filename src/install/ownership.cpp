@@ -126,7 +126,8 @@ bool IsTavus(const Installation& installation, const Ownership& ownership, const
     if (ownership.launchers.contains(path)) return IsOwnLauncher(installation, path);
     if (!path.startsWith(installation.InstallPath)) return false;
     const QString below = path.sliced(installation.InstallPath.size());
-    if (below == kInstalledFilesList || ownership.installed.contains(below)) return true;
+    if (below == kInstalledFilesList) return ownership.recorded;
+    if (ownership.installed.contains(below)) return true;
     if (ownership.found.contains(below) || IsLink(path)) return false;
     if (RunTimeFiles(installation).contains(path)) {
         return ownership.recorded || !HasExtension(path, ".dat") || IsOwnRecordFile(path);
