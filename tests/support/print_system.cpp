@@ -20,11 +20,14 @@ const QString kService = QStringLiteral("/usr/sbin/cupsd");
 // The service starts each backend through this helper of its own.
 const QString kStarter = QStringLiteral("/usr/lib/cups/daemon/cups-exec");
 
-// Keeps each job under its number in the folder that the device names.
+// Keeps each job under its number in the folder that the device names. A job shows there only once it is
+// whole: it is written beside the folder first.
 constexpr char kBackend[] = R"(#!/bin/sh
 [ $# -eq 0 ] && { echo 'direct keep "Unknown" "Keeps each job in a file"'; exit 0; }
-target="${DEVICE_URI#keep:}/$(printf '%05d' "$1").job"
-if [ -n "$6" ]; then cat "$6" > "$target"; else cat > "$target"; fi
+folder="${DEVICE_URI#keep:}"
+name="$(printf '%05d' "$1").job"
+if [ -n "$6" ]; then cat "$6" > "$folder.$name"; else cat > "$folder.$name"; fi
+mv "$folder.$name" "$folder/$name"
 )";
 
 }  // namespace
