@@ -1,6 +1,7 @@
 #include "support/throw_away_home.h"
 
 #include <ftw.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -13,6 +14,8 @@
 
 namespace tavu {
 namespace {
+
+QByteArray shared_cache;  // the test program's, where it has a folder
 
 QString MakeTemporaryFolder(const QString& name) {
     QByteArray path = EncodeName(QDir::tempPath() + '/' + name + "-XXXXXX");
@@ -28,11 +31,15 @@ void Remove(const QString& folder) {
 
 TestProgramFolder::TestProgramFolder() : path_(MakeTemporaryFolder("tavu-tests")) {
     if (!MakeFolder(path_ + "/cache") || !MakeFolder(path_ + "/tmp")) qFatal("No temporary folders");
-    qputenv("XDG_CACHE_HOME", EncodeName(path_ + "/cache"));
+    shared_cache = EncodeName(path_ + "/cache");
+    qputenv("XDG_CACHE_HOME", shared_cache);
     qputenv("TMPDIR", EncodeName(path_ + "/tmp"));
 }
 
-TestProgramFolder::~TestProgramFolder() { Remove(path_); }
+TestProgramFolder::~TestProgramFolder() {
+    shared_cache.clear();
+    Remove(path_);
+}
 
 ThrowAwayHome::ThrowAwayHome() : path_(MakeTemporaryFolder("tavu")) {
     const QByteArray home = EncodeName(path_);
@@ -43,6 +50,11 @@ ThrowAwayHome::ThrowAwayHome() : path_(MakeTemporaryFolder("tavu")) {
     // No print service: nothing goes to the machine's printers.
     qputenv("CUPS_SERVER", home + "/no-print-service");
     qputenv("LC_ALL", "C.UTF-8");
+    if (shared_cache.isEmpty()) {
+        qunsetenv("XDG_CACHE_HOME");
+    } else {
+        qputenv("XDG_CACHE_HOME", shared_cache);
+    }
     for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_CONFIG_DIRS",
                                  "XDG_DATA_DIRS", "XDG_CURRENT_DESKTOP", "XDG_SESSION_TYPE", "DISPLAY",
                                  "WAYLAND_DISPLAY", "LANGUAGE", "BROWSER", "QT_QPA_PLATFORMTHEME"}) {
@@ -53,6 +65,11 @@ ThrowAwayHome::ThrowAwayHome() : path_(MakeTemporaryFolder("tavu")) {
 ThrowAwayHome::~ThrowAwayHome() { Remove(path_); }
 
 bool RemoveTree(const QString& folder) {
+    // A folder that a test made read-only is opened up first, so that what is in it can go.
+    const auto open_up = [](const char* path, const struct stat* /*status*/, int kind, FTW* /*place*/) {
+        if (kind == FTW_D || kind == FTW_DNR) chmod(path, S_IRWXU);
+        return 0;
+    };
     const auto remove = [](const char* path, const struct stat* /*status*/, int kind, FTW* /*place*/) {
         if (kind == FTW_DP || kind == FTW_DNR) {
             rmdir(path);
@@ -63,6 +80,7 @@ bool RemoveTree(const QString& folder) {
     };
     constexpr int kOpenFolders = 32;
     const QByteArray path = EncodeName(folder);
+    nftw(path.constData(), open_up, kOpenFolders, FTW_PHYS);
     nftw(path.constData(), remove, kOpenFolders, FTW_DEPTH | FTW_PHYS);
     return access(path.constData(), F_OK) != 0;
 }
