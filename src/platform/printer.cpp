@@ -1,7 +1,9 @@
 #include "platform/printer.h"
 
 #include <cups/cups.h>
+#include <fcntl.h>
 
+#include <QDir>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -9,9 +11,11 @@
 
 #include <array>
 
+#include "platform/descriptor.h"
 #include "platform/paths.h"
 #include "platform/safe_file.h"
 #include "platform/system_paths.h"
+#include "platform/text_coding.h"
 
 namespace tavu {
 namespace {
@@ -55,14 +59,17 @@ bool Printer::PrintPage(const QImage& picture, const QRectF& place) {
     const QString target = printer_->outputFileName();
     if (target.isEmpty()) return PrintToQueue(picture, place);
 
-    // Qt writes straight into a file, and does not notice a full disk.
-    QTemporaryFile scratch;
-    if (!scratch.open()) return false;
-    printer_->setOutputFileName(scratch.fileName());
+    // Qt writes straight into a file, and does not notice a full disk. A draft without a name leaves no
+    // litter when the program is stopped part-way; not every file system has them.
+    const Descriptor nameless(open(EncodeName(QDir::tempPath()), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600));
+    QTemporaryFile named;
+    if (!nameless && !named.open()) return false;
+    const QString draft = nameless ? "/proc/self/fd/" + QString::number(nameless.Number()) : named.fileName();
+    printer_->setOutputFileName(draft);
     const bool painted = Paint(picture, place);
     printer_->setOutputFileName(target);
     try {
-        const QByteArray document = ReadFile(scratch.fileName());
+        const QByteArray document = ReadFile(draft);
         if (!painted || !document.trimmed().endsWith("%%EOF")) return false;
         WriteFile(target, document);
         return true;

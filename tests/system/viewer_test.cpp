@@ -76,6 +76,17 @@ TEST_F(RealViewer, StepsWithWrapPastAnUnreadableFileAndDeletes) {
     EXPECT_EQ(settings.LastFolder(), InHome("my photos/"));
 }
 
+// Where the desktop is Wayland with X11 beside it, the viewer takes X11 on purpose, without a word.
+TEST_F(RealViewer, StartsOnAWaylandDesktopWithoutAWarning) {
+    qunsetenv("QT_QPA_PLATFORM");
+    qputenv("WAYLAND_DISPLAY", "wayland-0");
+    qputenv("XDG_SESSION_TYPE", "wayland");
+    Program& viewer = View(red, Qt::red);
+    desktop.Press("alt+f Up Return");
+    EXPECT_EQ(viewer.ExitStatus(), 0);
+    EXPECT_EQ(viewer.Process().readAllStandardError(), QByteArray());
+}
+
 TEST_F(RealViewer, AllFiveZooms) {
     View(Photo("wide.bmp", Qt::magenta, {400, 100}), Qt::magenta);
     const auto becomes = [&](int width) {
