@@ -150,17 +150,17 @@ bool RemoveFolder(const QString& path) { return rmdir(EncodeName(path)) == 0 || 
 
 std::optional<QString> KeepAside(const QString& path) {
     const QString folder = GetFolderOfPath(path);
-    bool failed = false;
-    const QString name = FreeName(GetFileName(path), [&](const QString& candidate) {
-        if (folder + candidate == path) return true;
-        if (renameat2(AT_FDCWD, EncodeName(path), AT_FDCWD, EncodeName(folder + candidate),
-                      RENAME_NOREPLACE) == 0) {
-            return false;
-        }
-        failed = errno != EEXIST;
-        return !failed;
-    });
-    return failed ? std::nullopt : std::optional(name);
+    const QString original = GetFileName(path);
+    // The number goes before the whole extension, so that a launcher kept aside is still a launcher.
+    const qsizetype dot = original.lastIndexOf('.');
+    const QString stem = dot > 0 ? original.first(dot) : original;
+    const QString extension = dot > 0 ? original.sliced(dot) : QString();
+    for (int n = 1;; ++n) {
+        const QString name = stem + QString("_%1").arg(n) + extension;
+        if (renameat2(AT_FDCWD, EncodeName(path), AT_FDCWD, EncodeName(folder + name), RENAME_NOREPLACE) == 0)
+            return name;
+        if (errno != EEXIST) return std::nullopt;
+    }
 }
 
 bool MakeFolderTree(const QString& path) {

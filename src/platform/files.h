@@ -82,8 +82,8 @@ bool RemoveFolder(const QString& path);
 // With every missing parent.
 bool MakeFolderTree(const QString& path);
 
-// Gives a file, or a link, the first free name after its own in its folder, as FreeName makes them, and
-// returns that name. Nothing when it could not be renamed. Never takes the place of anything.
+// Gives a file, or a link, the first free name after its own in its folder ("a_1.desktop", "a_2.desktop",
+// ...), and returns that name. Nothing when it could not be renamed. Never takes the place of anything.
 std::optional<QString> KeepAside(const QString& path);
 
 }  // namespace tavu

@@ -373,19 +373,19 @@ TEST_F(Wizard, TellsOfAShortcutThatFailedAndKeepsTheUsersOwnEntry) {
                 EXPECT_TRUE(Find<QLabel>(wizard, "Label9").text().contains(DesktopShortcutFile()));
                 PressEnter(wizard);
             })
-        .Reads("kept under a new name:\n" + MenuFolder() + "Tavu.desktop \u2192 Tavu.desktop_1")
+        .Reads("kept under a new name:\n" + MenuFolder() + "Tavu.desktop \u2192 Tavu_1.desktop")
         .Reads("could not be installed:\n" + missing.join('\n'));
     EXPECT_FALSE(RunSetup(source));
-    EXPECT_EQ(ReadFile(MenuFolder() + "Tavu.desktop_1"), own_entry);
+    EXPECT_EQ(ReadFile(MenuFolder() + "Tavu_1.desktop"), own_entry);
 
     // Those that are made are Tavu's; the user's own stays.
     KillFile(source + "Linkor");
     ASSERT_THAT(OrderShortcuts(source, at, MenuShortcuts(at)).failed, IsEmpty());
     const RemovalOutcome removed = Uninstall(RegisteredInstallation());
     EXPECT_THAT(removed.stayed, IsEmpty());
-    EXPECT_THAT(removed.kept, Contains(MenuFolder() + "Tavu.desktop_1"));
-    EXPECT_THAT(FilesBelow(MenuFolder()), ElementsAre("Tavu.desktop_1"));
-    EXPECT_EQ(ReadFile(MenuFolder() + "Tavu.desktop_1"), own_entry);
+    EXPECT_THAT(removed.kept, Contains(MenuFolder() + "Tavu_1.desktop"));
+    EXPECT_THAT(FilesBelow(MenuFolder()), ElementsAre("Tavu_1.desktop"));
+    EXPECT_EQ(ReadFile(MenuFolder() + "Tavu_1.desktop"), own_entry);
 }
 
 TEST_F(Wizard, CancellingAsksFirstAndMovesNothing) {
