@@ -34,8 +34,8 @@ public:
         setObjectName("Form2");
         setWindowTitle(kCaption);
         LayOut();
-        Combo1->addItems(ListLanguages(source_folder_));
-        Combo1->setCurrentIndex(std::max(Combo1->findText("English", Qt::MatchFixedString), 0));
+        AddNames(*Combo1, ListLanguages(source_folder_));
+        Combo1->setCurrentIndex(std::max(FindName(*Combo1, "English"), 0));
         Text1->setText(WithSlash(GetSystemPath("PROGRAM FILES", FolderKeywords::Installer)) + "Tavu");
         Check1->setChecked(true);
         Check2->setChecked(true);
@@ -97,7 +97,7 @@ private:
     }
 
     void LoadSetupLanguage() {
-        UseLanguage(ReadLanguage(source_folder_, Combo1->currentText()));
+        UseLanguage(ReadLanguage(source_folder_, ChosenName(*Combo1)));
         Label8->setText(Tr(Text::SetupWelcome));
         Label5->setText(Tr(Text::SetupProgress).toUpper());
         Check1->setText(WithoutMnemonic(Tr(Text::SetupDesktopShortcut)));

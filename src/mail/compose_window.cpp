@@ -84,6 +84,8 @@ private:
     void SetUpControls() {
         Text3->setTabChangesFocus(true);
         Text4->setReadOnly(true);
+        // One name a line, never broken: a long one can be scrolled to.
+        Text4->setLineWrapMode(QPlainTextEdit::NoWrap);
         Text4->viewport()->setBackgroundRole(QPalette::Window);
         Text4->setFocusPolicy(Qt::ClickFocus);
         Text4->setFixedHeight(fontMetrics().lineSpacing() * 4);
@@ -115,7 +117,7 @@ private:
     void ShowAttachments() {
         QStringList shown;
         for (const QString& name : attachments_.names) shown << ShownName(name);
-        Text4->setPlainText(shown.join("; "));
+        Text4->setPlainText(shown.join('\n'));
         double files_kb = 0;
         for (const QString& path : PathsOf(attachments_)) files_kb += GetFileSizeKb(path);
         const double mail_kb = EstimateMailSizeKb(files_kb, attachments_.names.size());

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include "platform/dialogs.h"
+#include "platform/text_coding.h"
 #include "services/language.h"
 
 namespace tavu {
@@ -58,7 +59,7 @@ bool TidyAskedTexts(const QList<QString*>& texts) {
 
 bool IsStorablePath(const QString& path) {
     if (FitsOnOneLine(path)) return true;
-    ShowError(Tr(Text::PathNotStorable) + '\n' + OnOneLine(path), Tr(Text::ErrorTitle));
+    ShowError(Tr(Text::PathNotStorable) + '\n' + ShownName(path), Tr(Text::ErrorTitle));
     return false;
 }
 

@@ -238,11 +238,13 @@ TEST_F(SaveAsDialog, AReplacedFileDoesNotPassForTheOldOne) {
 }
 
 TEST_F(SaveAsDialog, AFolderWhosePhotosAreGoneIsNotSavedInSilence) {
+    subject.CurrentFolder = InHome("card\n1/");
+    for (const char* name : {"a.jpg", "b.gif"}) WritePicture(subject.CurrentFolder + name);
     Open();
     Click("Check2");
     ChooseTemplate("Small");
     DeletePictures(subject.CurrentFolder);
-    user.Chooses(out).Reads(Tr(Text::NoPictures));
+    user.Chooses(out).Reads(Tr(Text::NoPictures) + '\n' + InHome("card⏎1/"));
     Save();
     EXPECT_EQ(user.Messages().size(), 1);
 }

@@ -4,6 +4,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/system_paths.h"
+#include "platform/text_coding.h"
 #include "saveas/apply_template.h"
 #include "saveas/packing.h"
 #include "services/file_filters.h"
@@ -84,7 +85,7 @@ QString Saving::StartFolder() const {
 void Saving::RunFolderJob(const std::function<JobOutcome(Progress&)>& job) {
     // The card may have been taken out since the dialog opened; a job over no photos would seem to succeed.
     if (ListPictures(CurrentFolder).isEmpty())
-        return ShowError(Tr(Text::NoPictures) + '\n' + CurrentFolder, Tr(Text::ErrorTitle));
+        return ShowError(Tr(Text::NoPictures) + '\n' + ShownName(CurrentFolder), Tr(Text::ErrorTitle));
     RunAndReport(dialog_, Tr(Text::SavingPhotosTitle) + "...",
                  Tr(Text::SavingPhotosFrom) + ' ' + CurrentFolder, job);
 }

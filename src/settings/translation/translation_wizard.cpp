@@ -110,7 +110,7 @@ private:
 
     void Form_Load() {
         FillLanguageList(installation_, *Combo1);
-        if (const auto begun = Translations(installation_.InstallPath).FirstFrom(Combo1->currentText())) {
+        if (const auto begun = Translations(installation_.InstallPath).FirstFrom(ChosenName(*Combo1))) {
             Text2->setText(begun->TargetLanguage);
             Text1->setText(begun->TranslatedBy);
         }
@@ -134,7 +134,7 @@ private:
             Text2->setFocus();
             return;
         }
-        walk_.emplace(installation_, Translation{Combo1->currentText(), Text2->text(), Text1->text()});
+        walk_.emplace(installation_, Translation{ChosenName(*Combo1), Text2->text(), Text1->text()});
         Text2->setText(walk_->Subject().TargetLanguage);
         Text1->setText(walk_->Subject().TranslatedBy);
         EnterPhase();

@@ -8,6 +8,7 @@
 #include "platform/paths.h"
 #include "platform/process.h"
 #include "platform/system_paths.h"
+#include "platform/text_coding.h"
 #include "saveas/save_as_dialog.h"
 #include "services/file_filters.h"
 #include "services/help_page.h"
@@ -112,7 +113,7 @@ void Form1::Edit() {
         return;
     const QString& editor = state_.EditorByType[PictureTypeOf(CurrentPicture)];
     if (!StartProgram(editor, {CurrentPicture})) {
-        ShowError(Tr(Text::EditorNotStarted) + ": " + editor, Tr(Text::ErrorTitle));
+        ShowError(Tr(Text::EditorNotStarted) + ": " + ShownName(editor), Tr(Text::ErrorTitle));
     }
 }
 
