@@ -20,6 +20,7 @@
 #include "services/language.h"
 #include "services/messages.h"
 #include "services/progress_bar.h"
+#include "services/typed_text.h"
 
 namespace tavu {
 namespace {
@@ -160,6 +161,8 @@ private:
     }
 
     void StartInstalling() {
+        // Typed or pasted as in any other box: what would break a line is tidied and shown first.
+        if (TidyTypedTexts({Text1})) return;
         install_folder_ = Text1->text();
         if (!CreatePath(install_folder_)) {
             ShowError(Tr(Text::SetupInvalidFolder), Tr(Text::SetupInvalidFolderTitle));

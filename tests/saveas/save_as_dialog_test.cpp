@@ -148,6 +148,19 @@ TEST_F(SaveAsDialog, SavesWhatTheControlsSayWithoutWaitingForThePreview) {
     EXPECT_EQ(ReadFile(out + "sharp.JPEG"), EncodeJpeg(cDIBSection(subject.picture), 95));
 }
 
+// A name with a tab, line breaks or another control is tidied and shown in the dialog again, and only the
+// name that the user saw is written.
+TEST_F(SaveAsDialog, ATypedNameIsTidiedAndShownAgainBeforeAFileIsWritten) {
+    Open();
+    user.Chooses(out + "new\tpic\nline\r\x01.jpg")
+        .Reads("replaced by spaces")
+        .Chooses(out + "new pic line .jpg", [](QWidget& files) {
+            EXPECT_EQ(files.findChild<QLineEdit*>("fileNameEdit")->text(), "new pic line .jpg");
+        });
+    Save();
+    EXPECT_EQ(ListFiles(out), QStringList{"new pic line .jpg"});
+}
+
 TEST_F(SaveAsDialog, AnUnusableSizeGetsAMessageAndNoFileDialog) {
     templates.Add({"Huge", PictureType::Jpeg, 50, false, "7000", "5001"});
     Open();

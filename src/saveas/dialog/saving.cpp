@@ -10,6 +10,7 @@
 #include "services/file_filters.h"
 #include "services/language.h"
 #include "services/product.h"
+#include "services/typed_text.h"
 
 namespace tavu {
 namespace {
@@ -32,9 +33,9 @@ Saving::Saving(AppState& state, QString current_folder, QWidget* dialog)
 
 Saving::Result Saving::OnePicture(const Rendering& rendering) {
     const QString extension = PictureExtensions(rendering.Type()).first();
-    QString path =
-        ChooseFileToSave(dialog_, Tr(Text::SaveAs), StartFolder() + Tr(Text::DefaultPhotoName) + extension,
-                         FilterFor(rendering.Type()));
+    QString path = ChooseTidiedFileToSave(dialog_, Tr(Text::SaveAs),
+                                          StartFolder() + Tr(Text::DefaultPhotoName) + extension,
+                                          FilterFor(rendering.Type()));
     if (path.isEmpty()) return Result::Finished;
     state_.LastSaveFolder = GetFolderOfPath(path);
     if (PictureTypeOf(path) != rendering.Type()) path += extension;
@@ -52,7 +53,7 @@ Saving::Result Saving::SeparateFiles(SaveTemplate recipe, bool from_template) {
     if (folder.isEmpty()) return Result::Finished;
     if (!from_template) {
         const QString proposal = '_' + recipe.TargetWidth.trimmed() + 'x' + recipe.TargetHeight.trimmed();
-        recipe.FileNameSuffix = InputBox(Tr(Text::SuffixPrompt), Tr(Text::SuffixTitle), proposal);
+        recipe.FileNameSuffix = AskOneLine(Tr(Text::SuffixPrompt), Tr(Text::SuffixTitle), proposal);
         if (!IsValidFileName(recipe.FileNameSuffix, Tr(Text::InvalidSuffix))) return Result::ThinkAgain;
     }
     RunFolderJob(
@@ -62,9 +63,9 @@ Saving::Result Saving::SeparateFiles(SaveTemplate recipe, bool from_template) {
 
 Saving::Result Saving::AsCollection(SaveTemplate recipe, bool from_template) {
     const QString start = from_template && ShowsCollection() ? HomeFolder() : StartFolder();
-    const QString chosen =
-        ChooseFileToSave(dialog_, Tr(Text::SaveAs),
-                         start + Tr(Text::DefaultCollectionName) + kCollectionExtension, CollectionsFilter());
+    const QString chosen = ChooseTidiedFileToSave(
+        dialog_, Tr(Text::SaveAs), start + Tr(Text::DefaultCollectionName) + kCollectionExtension,
+        CollectionsFilter());
     if (chosen.isEmpty()) return Result::Finished;
     const QString path = WithExtension(chosen, kCollectionExtension);
     if (!MayWrite(path)) return Result::ThinkAgain;

@@ -6,16 +6,6 @@
 namespace tavu {
 namespace {
 
-// Empty when the question is cancelled or left empty. A text with line breaks or tabs is tidied, and
-// asked again so that the user sees what will be stored.
-QString AskOneLine(const QString& prompt, const QString& title, QString proposal) {
-    for (;;) {
-        QString typed = InputBox(prompt, title, proposal);
-        if (!TidyAskedTexts({&typed})) return typed;
-        proposal = typed;
-    }
-}
-
 // Nothing when either question is cancelled or left empty.
 std::optional<Contact> AskContact(const Contact& proposal) {
     const QString name = AskOneLine(Tr(Text::ContactNamePrompt) + ':', Tr(Text::Name), proposal.ContactName);

@@ -16,6 +16,7 @@
 #include "services/messages.h"
 #include "services/product.h"
 #include "services/progress_window.h"
+#include "services/typed_text.h"
 #include "services/wallpaper.h"
 #include "settings/settings_dialog.h"
 #include "viewer/about_box.h"
@@ -149,7 +150,7 @@ void Form1::CopySelection() {
 }
 
 void Form1::BundleSelection() {
-    const QString chosen = ChooseFileToSave(
+    const QString chosen = ChooseTidiedFileToSave(
         this, Tr(Text::SaveAs), HomeFolder() + Tr(Text::DefaultCollectionName) + kCollectionExtension,
         CollectionsFilter());
     if (chosen.isEmpty()) return;
