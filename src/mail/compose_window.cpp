@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QStyle>
 
 #include "mail/client/smtp.h"
 #include "mail/compose_rules.h"
@@ -88,7 +89,9 @@ private:
         Text4->setLineWrapMode(QPlainTextEdit::NoWrap);
         Text4->viewport()->setBackgroundRole(QPalette::Window);
         Text4->setFocusPolicy(Qt::ClickFocus);
-        Text4->setFixedHeight(fontMetrics().lineSpacing() * 4);
+        // Four names, and below them the bar that scrolls to the end of a long one.
+        Text4->setFixedHeight(fontMetrics().lineSpacing() * 4 +
+                              style()->pixelMetric(QStyle::PM_ScrollBarExtent));
         List1->setSelectionMode(QAbstractItemView::MultiSelection);
         List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         StatusBar1->setSizeGripEnabled(false);
