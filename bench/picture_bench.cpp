@@ -2,6 +2,8 @@
 #include <QBuffer>
 #include <QImageReader>
 
+#include <array>
+
 #include "picture/decoder.h"
 #include "support/figures.h"
 #include "support/gif_file.h"
@@ -11,26 +13,87 @@ namespace tavu {
 namespace {
 
 constexpr int kRuns = 5;
-constexpr int kLevels = 6;
 
-// A photo in a palette of six levels a channel, as a GIF writer that clears its code table would store it.
-QByteArray GifPhoto(QSize size, bool interlaced) {
-    const QImage photo = NoisyPhoto(size);
-    GifFile file{.screen = size};
-    for (int i = 0; i < kLevels * kLevels * kLevels; ++i) {
-        const auto channel = [](int level) { return level % kLevels * 255 / (kLevels - 1); };
-        file.palette.push_back(qRgb(channel(i / kLevels / kLevels), channel(i / kLevels), channel(i)));
+// A palette of levels per channel, as a writer of a fixed palette makes it.
+struct Levels {
+    int red;
+    int green;
+    int blue;
+
+    int Index(int r, int g, int b) const { return (r * green + g) * blue + b; }
+    int Colours() const { return red * green * blue; }
+    static int Value(int level, int levels) { return level * 255 / (levels - 1); }
+    static int Nearest(int channel, int levels) {
+        return (std::clamp(channel, 0, 255) * (levels - 1) + 127) / 255;
     }
-    GifImage image{.place = photo.rect(), .interlaced = interlaced};
-    const auto level = [](int channel) { return (channel * (kLevels - 1) + 127) / 255; };
-    for (int y = 0; y < size.height(); ++y) {
-        for (int x = 0; x < size.width(); ++x) {
+};
+
+std::vector<QRgb> PaletteOf(Levels levels) {
+    std::vector<QRgb> palette;
+    for (int r = 0; r < levels.red; ++r)
+        for (int g = 0; g < levels.green; ++g)
+            for (int b = 0; b < levels.blue; ++b)
+                palette.push_back(qRgb(Levels::Value(r, levels.red), Levels::Value(g, levels.green),
+                                       Levels::Value(b, levels.blue)));
+    return palette;
+}
+
+// Each pixel to its nearest colour, as a writer without dithering does: long runs of one index.
+std::vector<uchar> Posterised(const QImage& photo, Levels levels) {
+    std::vector<uchar> indexes;
+    indexes.reserve(static_cast<size_t>(photo.width()) * photo.height());
+    for (int y = 0; y < photo.height(); ++y) {
+        for (int x = 0; x < photo.width(); ++x) {
             const QRgb pixel = photo.pixel(x, y);
-            image.indexes.push_back((level(qRed(pixel)) * kLevels + level(qGreen(pixel))) * kLevels +
-                                    level(qBlue(pixel)));
+            indexes.push_back(levels.Index(Levels::Nearest(qRed(pixel), levels.red),
+                                           Levels::Nearest(qGreen(pixel), levels.green),
+                                           Levels::Nearest(qBlue(pixel), levels.blue)));
         }
     }
-    file.images.push_back(std::move(image));
+    return indexes;
+}
+
+// Floyd-Steinberg error diffusion, as a photo is usually turned into a GIF: neighbouring pixels mostly
+// differ, so the strings of the code table stay short.
+std::vector<uchar> Dithered(const QImage& photo, Levels levels) {
+    const int width = photo.width();
+    std::vector<std::array<int, 3>> error(static_cast<size_t>(width) + 2);
+    std::vector<std::array<int, 3>> next_error(error.size());
+    std::vector<uchar> indexes;
+    indexes.reserve(static_cast<size_t>(width) * photo.height());
+    const std::array<int, 3> counts{levels.red, levels.green, levels.blue};
+    for (int y = 0; y < photo.height(); ++y) {
+        std::ranges::fill(next_error, std::array<int, 3>{});
+        for (int x = 0; x < width; ++x) {
+            const QRgb pixel = photo.pixel(x, y);
+            const std::array<int, 3> wanted{qRed(pixel), qGreen(pixel), qBlue(pixel)};
+            std::array<int, 3> level{};
+            for (int c = 0; c < 3; ++c) {
+                const int value = wanted[c] + error[x + 1][c] / 16;
+                level[c] = Levels::Nearest(value, counts[c]);
+                const int left = value - Levels::Value(level[c], counts[c]);
+                error[x + 2][c] += left * 7;
+                next_error[x][c] += left * 3;
+                next_error[x + 1][c] += left * 5;
+                next_error[x + 2][c] += left;
+            }
+            indexes.push_back(levels.Index(level[0], level[1], level[2]));
+        }
+        std::swap(error, next_error);
+    }
+    return indexes;
+}
+
+struct Kind {
+    const char* what;
+    Levels levels;
+    std::vector<uchar> (*quantise)(const QImage&, Levels);
+};
+
+QByteArray GifPhoto(const QImage& photo, const Kind& kind, bool interlaced) {
+    GifFile file{.screen = photo.size(), .palette = PaletteOf(kind.levels)};
+    file.images.push_back(
+        {.place = photo.rect(), .indexes = kind.quantise(photo, kind.levels), .interlaced = interlaced});
     return GifBytes(file);
 }
 
@@ -50,16 +113,23 @@ double MedianSeconds(const std::function<void()>& work) {
 
 void RunBenchmark() {
     constexpr QSize kPhoto(4000, 3000);
-    for (const bool interlaced : {false, true}) {
-        const QByteArray gif = GifPhoto(kPhoto, interlaced);
-        PrintHeading(QString("A 12-megapixel GIF of %1 MB%2")
-                         .arg(gif.size() / 1e6, 0, 'f', 1)
-                         .arg(interlaced ? ", interlaced" : ""));
-        if (DecodePicture(gif) != ByQt(gif)) std::printf("  the two decodes differ\n");
-        const double ours = MedianSeconds([&] { DecodePicture(gif); });
-        const double qt = MedianSeconds([&] { ByQt(gif); });
-        std::printf("  %.0f ms, Qt's reader %.0f ms\n", ours * 1000, qt * 1000);
-        PrintAtMost("time against Qt's reader", ours / qt, 1, "x");
+    const QImage photo = NoisyPhoto(kPhoto);
+    const Kind kinds[] = {
+        {"a photo in 256 colours, dithered", {8, 8, 4}, Dithered},
+        {"a photo in 216 colours, not dithered", {6, 6, 6}, Posterised},
+    };
+    for (const Kind& kind : kinds) {
+        for (const bool interlaced : {false, true}) {
+            const QByteArray gif = GifPhoto(photo, kind, interlaced);
+            PrintHeading(QString("A 12-megapixel GIF of %1 MB: %2%3")
+                             .arg(gif.size() / 1e6, 0, 'f', 1)
+                             .arg(kind.what, interlaced ? ", interlaced" : ""));
+            if (DecodePicture(gif) != ByQt(gif)) std::printf("  the two decodes differ\n");
+            const double ours = MedianSeconds([&] { DecodePicture(gif); });
+            const double qt = MedianSeconds([&] { ByQt(gif); });
+            std::printf("  %.0f ms, Qt's reader %.0f ms\n", ours * 1000, qt * 1000);
+            PrintAtMost("time against Qt's reader", ours / qt, 1, "x");
+        }
     }
 }
 

@@ -22,19 +22,8 @@ QStringList DeliveredFiles();
 // is cut off or that another program wrote is not.
 bool IsOwnRecordFile(const QString& path);
 
-// What Setup put into the installation folder, as paths below it. A file that was there before is the user's,
-// and the uninstaller leaves it. Empty for a folder that Setup never installed into. An earlier Setup kept no
-// list: in a folder that holds its installation, the files with the names of delivered ones in their places
-// are taken for what it put there. That reads the registry, so it is asked before the registry changes.
-QStringList InstalledFiles(const QString& install_path);
-// Throws FileError.
-void WriteInstalledFiles(const QString& install_path, const QStringList& files);
-inline const QString kInstalledFilesList = QStringLiteral("Installed.dat");
-
-// These three end in a slash. The last two need not exist yet.
+// Ends in a slash.
 QString SystemFolder();
-QString DesktopFolder();
-QString MenuFolder();
 
 // The entry in the list of installed programs.
 inline const QString kUninstallKey =

@@ -1,6 +1,9 @@
 #include "install/install_run.h"
 
+#include <cerrno>
+
 #include "install/delivery.h"
+#include "install/ownership.h"
 #include "platform/file_list.h"
 #include "platform/mime_apps.h"
 #include "platform/paths.h"
@@ -60,51 +63,105 @@ QList<Move> PlanMoves(const QString& source_folder, const Installation& installa
 class Mover {
 public:
     explicit Mover(const Installation& installation)
-        : installation_(installation), earlier_(tavu::InstalledFiles(installation.InstallPath)) {}
+        : installation_(installation),
+          ownership_(ReadOwnership(installation.InstallPath)),
+          earlier_(ownership_.installed) {}
+
+    // Makes way for the files that the programs write as they run, and notes what of the user's lies in the
+    // work folders. Recorded before anything is moved, so that a Setup that is stopped half-way and run again
+    // takes nothing of the user's for Tavu's.
+    void Prepare() {
+        const QString record = installation_.InstallPath + kInstalledFilesList;
+        // A user's file of that name that cannot be kept aside is not written over.
+        if (NameIsTaken(record) && !ownership_.recorded && !KeepAsideFile(record)) {
+            record_in_the_way_ = true;
+            throw FileError(record, EEXIST);
+        }
+        for (const QString& path : RunTimeFiles(installation_)) {
+            // Those of an earlier installation are Tavu's, unless they are damaged.
+            const bool ours = ownership_.known && (!HasExtension(path, ".dat") || IsOwnRecordFile(path));
+            if (NameIsTaken(path) && !ours && !KeepAsideFile(path)) outcome_.failed << GetFileName(path);
+        }
+        if (!ownership_.known) {
+            for (const QString& folder : WorkFolders(installation_)) {
+                for (const QString& name : ListFiles(folder)) {
+                    ownership_.found << BelowFolder(folder + name);
+                }
+            }
+        }
+        ownership_.known = ownership_.recorded = true;
+        Record();
+    }
 
     // True when the file is in place afterwards.
     bool Perform(const Move& move) {
         const auto target = StampOf(move.target);
         if (target && target == StampOf(move.source)) return Installed(move);  // into the source folder
+        // A Setup that was stopped had moved it already.
+        if (target && !NameIsTaken(move.source) && IsOurs(move)) return Installed(move);
         try {
             if (target && !MayReplace(move)) {
                 if (move.in_the_way != InTheWay::Replaced && Keeps(move)) {
                     KillFile(move.source);
                     return Installed(move);
                 }
-                const auto new_name = KeepAside(move.target);
-                if (!new_name) return false;
-                outcome_.kept_aside << BelowFolder(move.target) + " \u2192 " + *new_name;
+                if (!KeepAsideFile(move.target)) return false;
             }
+            Installed(move);
             CopyFile(move.source, move.target, {.follow_link = false, .executable = move.executable});
         } catch (const FileError&) {
+            if (!NameIsTaken(move.target)) ownership_.installed.removeAll(BelowFolder(move.target));
             return false;
         }
         KillFile(move.source);
-        return Installed(move);
+        return true;
     }
 
     InstallOutcome& Outcome() { return outcome_; }
-    // Also those of an earlier installation that are still there.
-    QStringList InstalledFiles() const {
-        QStringList files = installed_;
-        for (const QString& file : earlier_) {
-            if (!files.contains(file) && NameIsTaken(installation_.InstallPath + file)) files << file;
+
+    // Also those of an earlier installation that are still there. Throws FileError.
+    void Record() {
+        if (record_in_the_way_) throw FileError(installation_.InstallPath + kInstalledFilesList, EEXIST);
+        Ownership ownership = ownership_;
+        ownership.installed.clear();
+        for (const QString& file : ownership_.installed) {
+            if (!ownership.installed.contains(file) &&
+                (NameIsTaken(installation_.InstallPath + file) || !earlier_.contains(file))) {
+                ownership.installed << file;
+            }
         }
-        return files;
+        WriteOwnership(installation_.InstallPath, ownership);
     }
 
 private:
+    bool KeepAsideFile(const QString& path) {
+        const auto new_name = KeepAside(path);
+        if (!new_name) return false;
+        const QString aside = GetFolderOfPath(path) + *new_name;
+        ownership_.kept_aside << KeptAside{BelowFolder(path), BelowFolder(aside)};
+        outcome_.kept_aside << BelowFolder(path) + " \u2192 " + *new_name;
+        try {
+            Record();
+        } catch (const FileError&) {
+            // told with the record's own failure at the end
+        }
+        return true;
+    }
+
     bool Keeps(const Move& move) const {
         return move.in_the_way == InTheWay::Kept || IsOwnRecordFile(move.target);
     }
 
-    // Ours are the files of an earlier installation, those outside the installation folder, and copies of
-    // the delivered ones.
+    // Ours are the files of an earlier installation and those outside the installation folder.
+    bool IsOurs(const Move& move) const {
+        return move.in_the_way != InTheWay::Kept &&
+               (!IsBelowFolder(move.target) || earlier_.contains(BelowFolder(move.target)));
+    }
+
+    // And copies of the delivered ones.
     bool MayReplace(const Move& move) const {
         if (move.in_the_way != InTheWay::Replaced) return false;
-        return !IsBelowFolder(move.target) || earlier_.contains(BelowFolder(move.target)) ||
-               SameBytes(move.target, move.source);
+        return IsOurs(move) || SameBytes(move.target, move.source);
     }
 
     static bool SameBytes(const QString& one, const QString& other) {
@@ -120,14 +177,23 @@ private:
         return IsBelowFolder(path) ? path.sliced(installation_.InstallPath.size()) : path;
     }
 
+    // Recorded before the copy, so that one that a kill leaves half made is still Tavu's.
     bool Installed(const Move& move) {
-        if (IsBelowFolder(move.target)) installed_ << BelowFolder(move.target);
+        const QString file = BelowFolder(move.target);
+        if (IsBelowFolder(move.target) && !ownership_.installed.contains(file)) {
+            ownership_.installed << file;
+            try {
+                Record();
+            } catch (const FileError&) {
+            }
+        }
         return true;
     }
 
     const Installation& installation_;
+    Ownership ownership_;
     const QStringList earlier_;
-    QStringList installed_;
+    bool record_in_the_way_ = false;
     InstallOutcome outcome_;
 };
 
@@ -177,6 +243,11 @@ InstallOutcome Install(const QString& source_folder, const Installation& install
 
     Mover mover(installation);
     QStringList& failed = mover.Outcome().failed;
+    try {
+        mover.Prepare();
+    } catch (const FileError&) {
+        failed << kInstalledFilesList;
+    }
     const QList<Move> moves = PlanMoves(source_folder, installation);
     int done = 0;
     for (const Move& move : moves) {
@@ -184,9 +255,9 @@ InstallOutcome Install(const QString& source_folder, const Installation& install
         progress(++done, static_cast<int>(moves.size()));
     }
     try {
-        WriteInstalledFiles(installation.InstallPath, mover.InstalledFiles());
+        mover.Record();
     } catch (const FileError&) {
-        failed << kInstalledFilesList;
+        if (!failed.contains(kInstalledFilesList)) failed << kInstalledFilesList;
     }
     const QString& settings_file = kUserFiles.first();
     if (!failed.contains(settings_file) &&

@@ -1,5 +1,5 @@
 // Linkor: makes the shortcuts that Setup has listed beside it. It shows nothing and needs no display, unless
-// its job file is damaged: that is told as in every other program.
+// its job file is damaged: that is told as in every other program. Setup sees what it did not make.
 #include <optional>
 
 #include "install/shortcuts.h"
@@ -8,8 +8,10 @@
 
 int main(int argc, char** argv) {
     std::optional<tavu::Application> application;
-    tavu::RunShortcutJobs(tavu::ProgramFolder(), [&](const tavu::StoreError& error) {
-        if (!application) application.emplace(argc, argv);
-        tavu::ReportFileError(error);
-    });
+    const QStringList failed =
+        tavu::RunShortcutJobs(tavu::ProgramFolder(), [&](const tavu::StoreError& error) {
+            if (!application) application.emplace(argc, argv);
+            tavu::ReportFileError(error);
+        });
+    return failed.isEmpty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }

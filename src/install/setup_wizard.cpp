@@ -13,6 +13,7 @@
 #include "install/install_run.h"
 #include "install/shortcuts.h"
 #include "install/step_list.h"
+#include "platform/application.h"
 #include "platform/icons.h"
 #include "platform/paths.h"
 #include "platform/system_paths.h"
@@ -180,11 +181,7 @@ private:
                 ShowProgress(state, *PicProg1);
                 PicProg1->repaint();
             });
-        if (!outcome.kept_aside.isEmpty()) {
-            constexpr qsizetype kMostShown = 15;
-            ShowInformationListing(FileListing(Text::SetupKeptAside, outcome.kept_aside, kMostShown),
-                                   Tr(Text::SetupKeptAsideTitle));
-        }
+        ShowKeptAside(outcome.kept_aside);
         Report(outcome.failed);
         Label7->setText(Tr(Text::SetupShortcutsPrompt) + ':');
         ShowPage(SetupStep::Shortcuts, Tr(Text::SetupShortcutsTitle), {Check1, Check2, Label7});
@@ -194,16 +191,25 @@ private:
         const Installation installation(install_folder_);
         QList<Shortcut> shortcuts;
         if (Check1->isChecked()) shortcuts << DesktopShortcut(installation);
-        if (Check2->isChecked()) {
-            DeleteMenuShortcuts();  // of an earlier installation, perhaps in another language
-            shortcuts << MenuShortcuts(installation);
-        }
-        Report(OrderShortcuts(source_folder_, shortcuts));
+        if (Check2->isChecked()) shortcuts << MenuShortcuts(installation);
+        const ShortcutOutcome outcome = [&] {
+            const BusyCursor waiting;
+            return OrderShortcuts(source_folder_, installation, shortcuts);
+        }();
+        ShowKeptAside(outcome.kept_aside);
+        Report(outcome.failed);
 
         Command1->setText(WithoutMnemonic(Tr(Text::Ok)));
         Label9->setText(Failed() ? FileListing(Text::SetupFilesFailed, failed_, 5) : Tr(Text::SetupDone));
         ShowPage(SetupStep::Done, Tr(Failed() ? Text::SetupIncomplete : Text::SetupDoneTitle),
                  {Command1, Label9});
+    }
+
+    static void ShowKeptAside(const QStringList& kept_aside) {
+        if (kept_aside.isEmpty()) return;
+        constexpr qsizetype kMostShown = 15;
+        ShowInformationListing(FileListing(Text::SetupKeptAside, kept_aside, kMostShown),
+                               Tr(Text::SetupKeptAsideTitle));
     }
 
     void Report(const QStringList& failed_files) {

@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "install/delivery.h"
+#include "install/ownership.h"
 #include "install/removal.h"
+#include "platform/file_list.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/process.h"
 #include "recordfile/lees_schrijf.h"
@@ -44,9 +47,28 @@ QList<Shortcut> MenuShortcuts(const Installation& installation) {
                        installation)};
 }
 
-QStringList DeleteMenuShortcuts() {
-    return DeleteFolderTree(MenuFolder(),
-                            [](const QString& path) { return HasExtension(path, kEntryExtension); });
+RemovalOutcome DeleteShortcuts(const std::optional<Installation>& installation, const Ownership& ownership) {
+    QStringList candidates = ownership.launchers;
+    // An earlier Setup kept no record of them.
+    if (candidates.isEmpty()) {
+        candidates << DesktopShortcutFile();
+        for (const QString& name : ListFiles(MenuFolder(), {kEntryExtension}))
+            candidates << MenuFolder() + name;
+    }
+    RemovalOutcome outcome;
+    for (const QString& path : candidates) {
+        if (!NameIsTaken(path)) continue;
+        if (!IsOwnLauncher(installation, path)) {
+            if (ownership.launchers.contains(path)) outcome.kept << path;
+        } else if (!KillFile(path)) {
+            outcome.stayed << path;
+        }
+    }
+    for (const KeptAside& kept : ownership.kept_aside) {
+        if (kept.aside.startsWith('/') && NameIsTaken(kept.aside)) outcome.kept << kept.aside;
+    }
+    RemoveFolder(WithoutSlash(MenuFolder()));
+    return outcome;
 }
 
 LeesSchrijf ShortcutJobs::Store() const { return LeesSchrijf(ProductHeader(), reporter_); }
@@ -73,29 +95,65 @@ QList<Shortcut> ShortcutJobs::All() const {
 
 void ShortcutJobs::Delete() { KillFile(path_); }
 
-QStringList OrderShortcuts(const QString& source_folder, const QList<Shortcut>& shortcuts) {
-    if (shortcuts.isEmpty()) return {};
+ShortcutOutcome OrderShortcuts(const QString& source_folder, const Installation& installation,
+                               const QList<Shortcut>& shortcuts) {
+    Ownership ownership = ReadOwnership(installation.InstallPath);
+    DeleteShortcuts(installation, ownership);
+    ownership.launchers.clear();
+    ShortcutOutcome outcome;
+    QList<Shortcut> ordered;
+    for (const Shortcut& shortcut : shortcuts) {
+        const QString& path = shortcut.LinkFile;
+        if (NameIsTaken(path)) {
+            const auto new_name = KeepAside(path);
+            if (!new_name) {
+                outcome.failed << path;
+                continue;
+            }
+            ownership.kept_aside << KeptAside{path, GetFolderOfPath(path) + *new_name};
+            outcome.kept_aside << path + " \u2192 " + *new_name;
+        }
+        ownership.launchers << path;
+        ordered << shortcut;
+    }
+    // Recorded before they are made, so that an uninstaller finds them whatever becomes of Setup.
+    try {
+        WriteOwnership(installation.InstallPath, ownership);
+    } catch (const FileError&) {
+        outcome.failed << installation.InstallPath + kInstalledFilesList;
+    }
+    if (ordered.isEmpty()) return outcome;
+
     // Setup says nothing of a job file that fails: it then makes the shortcuts itself.
     ShortcutJobs jobs(source_folder, [](const StoreError& /*error*/) {});
     jobs.Delete();
-    const bool written = std::ranges::all_of(shortcuts, [&](const Shortcut& shortcut) {
+    const bool written = std::ranges::all_of(ordered, [&](const Shortcut& shortcut) {
         return MakeFolderTree(GetFolderOfPath(shortcut.LinkFile)) && jobs.Add(shortcut);
     });
-    if (written && StartProgram(source_folder + kLinkorProgram)) return {};
-
-    jobs.Delete();
-    QStringList failed;
-    for (const Shortcut& shortcut : shortcuts) {
-        MakeFolderTree(GetFolderOfPath(shortcut.LinkFile));
-        if (!Create(shortcut)) failed << shortcut.LinkFile;
+    // Linkor tells of its failures by what it did not make. One that did not run left its job file.
+    if (written) RunProgram(source_folder + kLinkorProgram);
+    if (!written || NameIsTaken(source_folder + "Temp.dat")) {
+        jobs.Delete();
+        for (const Shortcut& shortcut : ordered) {
+            MakeFolderTree(GetFolderOfPath(shortcut.LinkFile));
+            Create(shortcut);
+        }
     }
-    return failed;
+    for (const Shortcut& shortcut : ordered) {
+        const auto made = GetShellLinkInfo(shortcut.LinkFile);
+        if (!made || made->target != shortcut.LinkTarget) outcome.failed << shortcut.LinkFile;
+    }
+    return outcome;
 }
 
-void RunShortcutJobs(const QString& folder, const LeesSchrijf::Reporter& reporter) {
+QStringList RunShortcutJobs(const QString& folder, const LeesSchrijf::Reporter& reporter) {
     ShortcutJobs jobs(folder, reporter);
-    for (const Shortcut& shortcut : jobs.All().mid(0, kMostJobs)) Create(shortcut);
+    QStringList failed;
+    for (const Shortcut& shortcut : jobs.All().mid(0, kMostJobs)) {
+        if (!Create(shortcut)) failed << shortcut.LinkFile;
+    }
     jobs.Delete();
+    return failed;
 }
 
 }  // namespace tavu

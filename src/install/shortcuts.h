@@ -1,6 +1,9 @@
 // The shortcuts of an installation, and Temp.dat, the job file through which Setup has Linkor make them.
 #pragma once
 
+#include <optional>
+
+#include "install/removal.h"
 #include "platform/desktop_entry.h"
 #include "recordfile/lees_schrijf.h"
 #include "services/installation.h"
@@ -21,8 +24,9 @@ QString DesktopShortcutFile();
 Shortcut DesktopShortcut(const Installation& installation);
 // The viewer and the uninstaller.
 QList<Shortcut> MenuShortcuts(const Installation& installation);
-// In whatever language they were made, and with their folder. Returns the ones that stay.
-QStringList DeleteMenuShortcuts();
+// Those that Tavu made, in whatever language, and the menu folder when that leaves it empty. A shortcut that
+// no longer leads to Tavu is the user's, and stays.
+RemovalOutcome DeleteShortcuts(const std::optional<Installation>& installation, const Ownership& ownership);
 
 // A failure goes to the reporter and is returned; a file that cannot be read holds no shortcuts.
 class ShortcutJobs {
@@ -41,12 +45,20 @@ private:
     LeesSchrijf::Reporter reporter_;
 };
 
-// Setup's side: starts the Linkor of that folder, without waiting for it. Where that cannot be done, as from
-// a read-only disc, the shortcuts are made on the spot. Returns those that are known to have failed.
-QStringList OrderShortcuts(const QString& source_folder, const QList<Shortcut>& shortcuts);
+struct ShortcutOutcome {
+    QStringList failed;      // the shortcuts that are not in place
+    QStringList kept_aside;  // the user's files in their way, each as "old path → new name"
+};
 
-// Linkor's side: makes the shortcuts that can be made, and deletes the job file. A damaged job file is
-// told like any other damaged record file.
-void RunShortcutJobs(const QString& folder, const LeesSchrijf::Reporter& reporter = ReportFileError);
+// Setup's side. Replaces the shortcuts of an earlier installation, keeps aside what of the user's is in the
+// way, records the new ones as Tavu's, and has the Linkor of the source folder make them. Where Linkor cannot
+// be started, as from a read-only disc, the shortcuts are made on the spot. Waits until each is made or has
+// failed.
+ShortcutOutcome OrderShortcuts(const QString& source_folder, const Installation& installation,
+                               const QList<Shortcut>& shortcuts);
+
+// Linkor's side: makes the shortcuts that can be made, and deletes the job file. Returns those that could not
+// be made. A damaged job file is told like any other damaged record file.
+QStringList RunShortcutJobs(const QString& folder, const LeesSchrijf::Reporter& reporter = ReportFileError);
 
 }  // namespace tavu

@@ -1,6 +1,9 @@
 #include "install/uninstall_run.h"
 
+#include <memory>
+
 #include "install/delivery.h"
+#include "install/ownership.h"
 #include "install/removal.h"
 #include "install/shortcuts.h"
 #include "platform/files.h"
@@ -32,18 +35,44 @@ bool RestoreImageAssociations(const Installation& installation) {
 
 }  // namespace
 
-RemovalOutcome Uninstall(const std::optional<Installation>& installation) {
-    // Asked while the registry still names the folder.
-    const QStringList installed = installation ? InstalledFiles(installation->InstallPath) : QStringList();
-    QStringList stayed;
-    if (!UnregisterFolder()) stayed << RegistryFile();
-    if (!KillFile(DesktopShortcutFile())) stayed << DesktopShortcutFile();
-    stayed += DeleteMenuShortcuts();
-    if (!installation) return {stayed};
+QList<UninstallStep> UninstallSteps(const std::optional<Installation>& installation) {
+    const auto ownership = std::make_shared<const Ownership>(
+        installation ? ReadOwnership(installation->InstallPath) : Ownership());
+    QList<UninstallStep> steps;
+    if (installation) {
+        steps << UninstallStep{"FileTypes", [=](RemovalOutcome& outcome) {
+                                   if (!RestoreImageAssociations(*installation))
+                                       outcome.stayed << MimeAppsFile();
+                               }};
+    }
+    steps << UninstallStep{"Shortcuts", [=](RemovalOutcome& outcome) {
+                               const RemovalOutcome shortcuts = DeleteShortcuts(installation, *ownership);
+                               outcome.stayed += shortcuts.stayed;
+                               outcome.kept += shortcuts.kept;
+                           }};
+    if (installation) {
+        steps << UninstallStep{"Files", [=](RemovalOutcome& outcome) {
+                                   const RemovalOutcome files = DeleteInstallation(*installation, *ownership);
+                                   outcome.stayed += files.stayed;
+                                   outcome.kept += files.kept;
+                               }};
+    }
+    // Only once nothing of Tavu's stays, or a second run would not find it.
+    steps << UninstallStep{"Registration", [](RemovalOutcome& outcome) {
+                               if (outcome.stayed.isEmpty() && !UnregisterFolder())
+                                   outcome.stayed << RegistryFile();
+                           }};
+    // A program that runs may delete its own file.
+    steps << UninstallStep{"Itself", [](RemovalOutcome& outcome) {
+                               const QString itself = SystemFolder() + kUninstallerProgram;
+                               if (outcome.stayed.isEmpty() && !KillFile(itself)) outcome.stayed << itself;
+                           }};
+    return steps;
+}
 
-    if (!RestoreImageAssociations(*installation)) stayed << MimeAppsFile();
-    RemovalOutcome outcome = DeleteInstallation(*installation, installed);
-    outcome.stayed = stayed + outcome.stayed;
+RemovalOutcome Uninstall(const std::optional<Installation>& installation) {
+    RemovalOutcome outcome;
+    for (const UninstallStep& step : UninstallSteps(installation)) step.run(outcome);
     return outcome;
 }
 

@@ -3,10 +3,12 @@
 #include <QBoxLayout>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFile>
 
 #include "install/uninstall_run.h"
 #include "platform/application.h"
 #include "platform/icons.h"
+#include "recordfile/store_error.h"
 #include "services/controls.h"
 #include "services/language.h"
 #include "services/messages.h"
@@ -15,30 +17,32 @@
 namespace tavu {
 namespace {
 
-// For an installation that is gone or has lost its language file.
-Language BuiltInLanguage() {
-    const std::pair<Text, const char*> texts[] = {
-        {Text::Ok, "OK"},
-        {Text::Cancel, "Cancel"},
-        {Text::AndMoreFiles, "and %1 more"},
-        {Text::UninstallQuestion, "Are you sure you want to uninstall Tavu?"},
-        {Text::UninstallDone, "Tavu has been deleted with success from your computer."},
-        {Text::UninstallDoneTitle, "Uninstall completed"},
-        {Text::UninstallFilesStayed, "These files could not be removed"},
-        {Text::UninstallIncomplete, "Uninstall incomplete"},
-        {Text::UninstallKeptFiles, "These files are not Tavu's and were left in place"}};
-    Language language{.name = "English", .texts = QStringList(kTextCount)};
-    for (const auto& [slot, text] : texts) language.texts[static_cast<int>(slot) - 1] = text;
-    return language;
+// Every text of this build in English, for an installation that is gone, has lost its language file, or has
+// one made for an earlier build with fewer texts. Its lines are "<slot> = <text>", as the build reads them.
+QStringList BuiltInTexts() {
+    QFile source(":/texts/English.txt");
+    QStringList texts(kTextCount);
+    if (!source.open(QIODevice::ReadOnly)) return texts;
+    for (const QString& line : QString::fromUtf8(source.readAll()).split('\n')) {
+        bool is_slot = false;
+        const int slot = line.section('=', 0, 0).trimmed().toInt(&is_slot);
+        if (is_slot && slot >= 1 && slot <= kTextCount) texts[slot - 1] = line.section('=', 1).trimmed();
+    }
+    return texts;
 }
 
+// The installation's language where it has a text, else English.
 void LoadUninstallLanguage(const std::optional<Installation>& installation) {
-    Language language;
+    Language language{.name = "English", .texts = BuiltInTexts()};
     if (installation) {
-        language = ReadLanguage(installation->LanguageFolder, Settings(installation->InstallPath).Language());
+        Language chosen =
+            ReadLanguage(installation->LanguageFolder, Settings(installation->InstallPath).Language());
+        if (!chosen.texts.isEmpty()) language.name = chosen.name;
+        for (qsizetype slot = 0; slot < std::min(chosen.texts.size(), language.texts.size()); ++slot) {
+            if (!chosen.texts[slot].isEmpty()) language.texts[slot] = chosen.texts[slot];
+        }
     }
-    const bool usable = language.texts.size() >= kTextCount;
-    UseLanguage(usable ? language : BuiltInLanguage());
+    UseLanguage(language);
 }
 
 class Form1 : public QDialog {
@@ -91,7 +95,12 @@ private:
             ShowErrorListing(FileListing(Text::UninstallFilesStayed, stayed_, kMostShown) + kept,
                              Tr(Text::UninstallIncomplete));
         } else {
-            ShowInformationListing(Tr(Text::UninstallDone) + kept, Tr(Text::UninstallDoneTitle));
+            // Without an installation there is no language to speak.
+            ShowInformationListing(
+                (installation_ ? Tr(Text::UninstallDone)
+                               : "Tavu has been deleted with success from your computer.") +
+                    kept,
+                installation_ ? Tr(Text::UninstallDoneTitle) : QString("Uninstall completed"));
         }
     }
 
@@ -106,6 +115,9 @@ private:
 }  // namespace
 
 bool RunUninstaller() {
+    // A damaged record file must not stop the removal half-way: the uninstaller goes on, and names what
+    // stayed.
+    LeaveFileErrorsToCallers();
     const auto installation = RegisteredInstallation();
     LoadUninstallLanguage(installation);
     Form1 window(installation);

@@ -4,7 +4,9 @@
 #include <QPointer>
 #include <QTranslator>
 
+#include <array>
 #include <csignal>
+#include <string>
 
 #include "platform/caption_width.h"
 #include "platform/dialog_keys.h"
@@ -16,7 +18,6 @@
 namespace tavu {
 namespace {
 
-int program_name_only = 1;
 std::function<void(const std::exception&)> failure_teller;
 
 QString StandardTextsFile(const QString& language_name) {
@@ -31,7 +32,32 @@ QString StandardTextsFile(const QString& language_name) {
     return {};
 }
 
+// What Qt is given of the command line: the program's name, and the windowing system when one is chosen. Qt
+// keeps both for the life of the program.
+struct QtCommandLine {
+    int count = 1;
+    std::array<char*, 4> words{};
+};
+QtCommandLine qt_command_line;
+
+int& QtArgumentCount(char* program) {
+    static std::array<char, 10> platform_switch{"-platform"};
+    static std::string platform;
+    platform = ChosenPlatform(QProcessEnvironment::systemEnvironment()).toStdString();
+    qt_command_line = platform.empty() ? QtCommandLine{1, {program}}
+                                       : QtCommandLine{3, {program, platform_switch.data(), platform.data()}};
+    return qt_command_line.count;
+}
+
 }  // namespace
+
+QString ChosenPlatform(const QProcessEnvironment& environment) {
+    if (!environment.value("QT_QPA_PLATFORM").isEmpty()) return {};
+    const bool wayland = !environment.value("WAYLAND_DISPLAY").isEmpty() ||
+                         environment.value("XDG_SESSION_TYPE").compare("wayland", Qt::CaseInsensitive) == 0;
+    if (wayland && !environment.value("DISPLAY").isEmpty()) return "xcb";
+    return {};
+}
 
 QStringList ArgumentsOf(int argc, char** argv) {
     QStringList arguments;
@@ -40,7 +66,8 @@ QStringList ArgumentsOf(int argc, char** argv) {
 }
 
 Application::Application(int argc, char** argv)
-    : QApplication(program_name_only, argv), arguments_(ArgumentsOf(argc, argv)) {
+    : QApplication(QtArgumentCount(argv[0]), qt_command_line.words.data()),
+      arguments_(ArgumentsOf(argc, argv)) {
     // A file-size limit is a write error to be told to the user, not a reason to die.
     std::signal(SIGXFSZ, SIG_IGN);
     setApplicationName("Tavu");

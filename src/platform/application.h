@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QProcessEnvironment>
 
 #include <functional>
 
@@ -9,6 +10,11 @@ namespace tavu {
 
 // Everything after the program's name, whole: Qt does not get to take its own options out.
 QStringList ArgumentsOf(int argc, char** argv);
+
+// The windowing system that Qt is asked for, or empty for Qt's own choice. On a Wayland desktop that also
+// runs X11 programs, Tavu's windows are X11 windows: that is where their placement, focus and keys are known.
+// A choice in QT_QPA_PLATFORM holds.
+QString ChosenPlatform(const QProcessEnvironment& environment);
 
 class Application : public QApplication {
 public:

@@ -4,6 +4,8 @@
 #include <netdb.h>
 #include <sys/wait.h>
 
+#include <QUrl>
+
 #include <climits>
 #include <csignal>
 #include <functional>
@@ -41,7 +43,9 @@ QString AskResolver(const std::function<QString()>& question, std::chrono::secon
 QStringList LookUpAddresses(const QString& name) {
     const addrinfo hints{.ai_socktype = SOCK_STREAM};
     addrinfo* found = nullptr;
-    if (getaddrinfo(name.toUtf8(), nullptr, &hints, &found) != 0) return {};
+    // The resolver knows a name of letters of any script only by its ASCII form.
+    const QByteArray ascii = QUrl::toAce(name);
+    if (getaddrinfo(ascii.isEmpty() ? name.toUtf8() : ascii, nullptr, &hints, &found) != 0) return {};
     QStringList ipv4;
     QStringList others;
     for (const addrinfo* entry = found; entry; entry = entry->ai_next) {

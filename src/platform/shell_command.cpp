@@ -31,6 +31,14 @@ QString Joined(const QStringList& words, QStringView escaped_characters) {
     return parts.join(' ');
 }
 
+// A desktop entry's word is quoted only when it holds a character that the entry reserves, or an "=" that the
+// program's name may not show bare: some launchers split Exec at blanks and look the first word up as it is.
+bool NeedsQuotesInEntry(const QString& word) {
+    const QStringView reserved = u" \t\n\r\"'\\><~|&;$*?#()`=";
+    return word.isEmpty() ||
+           std::any_of(word.begin(), word.end(), [&](QChar c) { return reserved.contains(c); });
+}
+
 ShellCommand FromWords(const QStringList& words, bool takes_file) {
     return {words.value(0), words.mid(1), takes_file};
 }
@@ -54,7 +62,10 @@ ShellCommand ShellCommand::FromExecLine(const QString& line) {
 }
 
 QString ShellCommand::ExecLine() const {
-    const QString words = Joined(QStringList{program} + arguments, u"\"\\$`").replace('%', "%%");
+    QStringList parts;
+    for (const QString& word : QStringList{program} + arguments)
+        parts << (NeedsQuotesInEntry(word) ? Quoted(word, u"\"\\$`") : word);
+    const QString words = parts.join(' ').replace('%', "%%");
     return (program.contains('%') ? kPercentDetour : QString()) + words + (takes_file ? " %f" : "");
 }
 

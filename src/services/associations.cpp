@@ -1,7 +1,9 @@
 #include "services/associations.h"
 
+#include "platform/files.h"
 #include "platform/registry.h"
 #include "platform/shell_classes.h"
+#include "platform/shell_command.h"
 #include "recordfile/lees_schrijf.h"
 #include "services/language.h"
 #include "services/product.h"
@@ -39,11 +41,17 @@ std::optional<QString> FileTypeToRestore(const Installation& installation, Pictu
     return !previous && IsHeld(type) ? QString() : previous;
 }
 
-// Whether a double-click on a collection or on a taken-over picture starts this installation's viewer.
-bool LeadsHere(const Installation& installation) {
+// Whether a double-click on a collection or on a taken-over picture would start a viewer that is gone, as
+// after a move. A viewer of another copy that is still there keeps them: two copies must not take them from
+// each other at every start.
+bool LeadsToAViewerThatIsGone() {
     const auto picture_command = ReadRegistry().Value(CommandKey(kPictureFileType, kOpenVerb));
-    return GetVerbCommand(kCollectionExtension, "OPEN") == ViewerCommand(installation, "/OV") &&
-           picture_command == ViewerCommand(installation, "/O");
+    for (const QString& command :
+         {GetVerbCommand(kCollectionExtension, "OPEN"), picture_command.value_or("")}) {
+        const QString program = ShellCommand::FromText(command).program;
+        if (!program.isEmpty() && !FileExists(program)) return true;
+    }
+    return false;
 }
 
 void CreatePictureFileType(const Installation& installation) {
@@ -66,7 +74,7 @@ void RegisterFileTypes(const Installation& installation) {
         registered = true;
     }
     // A moved installation takes every verb of both types along at once.
-    if (registered || !LeadsHere(installation)) UpdateStandingVerbs(installation);
+    if (registered || LeadsToAViewerThatIsGone()) UpdateStandingVerbs(installation);
 }
 
 void UnregisterFileTypes() {

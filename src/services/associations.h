@@ -5,7 +5,8 @@
 
 namespace tavu {
 
-// Registers the collection file and the picture file type, each only when it is not registered yet.
+// Registers the collection file and the picture file type, each only when it is not registered yet, and
+// points their verbs here when they lead to a viewer that is gone. The desktop's defaults stay as they are.
 void RegisterFileTypes(const Installation& installation);
 // Takes both away again, so that they can be registered for another folder or not at all.
 void UnregisterFileTypes();

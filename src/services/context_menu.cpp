@@ -114,19 +114,18 @@ void UpdateStandingVerbs(const Installation& installation) {
         set(IconKey(kPictureFileType), installation.InstallPath + "Tavu.icl,1");
         set(CommandKey(kPictureFileType, kOpenVerb), open);
         set(CommandKey(kPictureFileType, kPrintVerb), ViewerCommand(installation, "/P"));
-        // The default of a taken-over type was the entry of the folder that Tavu has left.
-        for (const QString& extension : PictureExtensions()) {
-            if (moved && FileTypeOf(registry, extension) == kPictureFileType)
-                batch.AnnounceFileType(extension);
-        }
     }
     registry.SetValue(VerbKey(kPictureFileType, kPrintVerb), {}, Prefixed(Text::Print));
     if (!FileTypeExists(kCollectionExtension)) return;
     set(IconKey(kCollectionExtension), installation.InstallPath + "Tavu.icl,2");
-    // Only when it moves: the user may have chosen another default since.
+    // A verb keeps its entry's name wherever Tavu lies, so the default stays what the user has chosen: only a
+    // collection type that lacks its open verb is announced.
     const QString open_collection = ViewerCommand(installation, "/OV");
-    if (GetVerbCommand(kCollectionExtension, "OPEN") != open_collection) {
+    const QString collection_class = VerbClassOf(registry, kCollectionExtension);
+    if (!registry.Value(CommandKey(collection_class, kOpenVerb))) {
         SetVerbCommand(kCollectionExtension, "OPEN", open_collection);
+    } else {
+        registry.SetValue(CommandKey(collection_class, kOpenVerb), {}, open_collection);
     }
     RemoveShellVerbs(kCollectionExtension);
     Add(installation, {Prefixed(Text::VerbUnpackHere), "Tavu", {"/VUH"}}, {kCollectionExtension});

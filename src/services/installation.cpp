@@ -1,14 +1,46 @@
 #include "services/installation.h"
 
+#include "platform/desktop_entry.h"
+#include "platform/file_list.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/process.h"
 #include "platform/registry.h"
+#include "platform/system_paths.h"
 
 namespace tavu {
 namespace {
 
 const QString kInstallationKey = R"(HKEY_LOCAL_MACHINE\Software\Kestrane\Tavu)";
+
+bool IsComplete(const Installation& installation) {
+    return FileExists(installation.InstallPath + "Tavu") && FileExists(installation.InstallPath + "Mail");
+}
+
+// The folder of all users, or else the user's own.
+QString SharedOrOwn(const QString& keyword) {
+    const QString shared = GetSystemPath(keyword, FolderKeywords::Installer);
+    return WithSlash(shared.isEmpty() ? GetSystemPath(keyword + '2', FolderKeywords::Installer) : shared);
+}
+
+QString Moved(const QString& path, const QString& left_folder, const QString& new_folder) {
+    return path.startsWith(left_folder) ? new_folder + path.sliced(left_folder.size()) : path;
+}
+
+// A launcher in Tavu's own menu folder, or one that starts a program of the folder that was left, now leads
+// here. A user's own launcher on the desktop stays as it is.
+void FollowLaunchers(const QString& left_folder, const Installation& installation) {
+    for (const QString& folder : {DesktopFolder(), MenuFolder()}) {
+        for (const QString& name : ListFiles(folder, {kEntryExtension})) {
+            auto link = GetShellLinkInfo(folder + name);
+            if (!link || (folder != MenuFolder() && !link->target.startsWith(left_folder))) continue;
+            const ShellLink before = *link;
+            for (QString* path : {&link->target, &link->working_folder, &link->icon_file})
+                *path = Moved(*path, left_folder, installation.InstallPath);
+            if (*link != before) CreateShellLink(folder + name, *link);
+        }
+    }
+}
 
 }  // namespace
 
@@ -28,16 +60,23 @@ void RegisterInstallation(const Installation& installation) {
 
 void UnregisterInstallation() { DeleteRegistryKey("HKLM", R"(Software\Kestrane)", "Tavu"); }
 
-Installation LocateInstallation() {
-    const Installation own(ProgramFolder());
-    if (const auto registered = RegisteredInstallation()) {
-        const bool own_is_complete =
-            FileExists(own.InstallPath + "Tavu") && FileExists(own.InstallPath + "Mail");
-        if (registered->InstallPath == own.InstallPath || !own_is_complete) return *registered;
-    }
+Installation LocateInstallation(const QString& program_folder) {
+    const Installation own(program_folder);
+    const auto registered = RegisteredInstallation();
+    if (registered && registered->InstallPath == own.InstallPath) return own;
+    if (registered && !IsComplete(own)) return *registered;
+    // Two copies that each took the registration at their start would take the double-click from each other.
+    if (registered && IsComplete(*registered)) return own;
     RegisterInstallation(own);
+    if (registered) FollowLaunchers(registered->InstallPath, own);
     return own;
 }
+
+Installation LocateInstallation() { return LocateInstallation(ProgramFolder()); }
+
+QString DesktopFolder() { return SharedOrOwn("DESKTOP"); }
+
+QString MenuFolder() { return SharedOrOwn("STARTMENU\\PROGRAMMA'S") + "Tavu/"; }
 
 void CreateTempFolders(const Installation& installation) {
     const Installation& at = installation;

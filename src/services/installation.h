@@ -28,9 +28,18 @@ std::optional<Installation> RegisteredInstallation();
 void RegisterInstallation(const Installation& installation);
 void UnregisterInstallation();
 
-// The registered folder. The running program's own folder takes its place in the registry when none is
-// registered, or when it holds both Tavu and Mail.
+// The folder that a program runs from. A folder that holds both Tavu and Mail runs from itself; it takes the
+// registered folder's place when none is registered, or when that folder no longer holds Tavu and Mail (the
+// installation was moved), and then the launchers into the folder it left follow it. Any other folder runs
+// from the registered one, or takes its place when there is none. So a second copy beside an installed one
+// leaves the installed one registered.
+Installation LocateInstallation(const QString& program_folder);
 Installation LocateInstallation();
+
+// Where Tavu's launchers are: the desktop, and Tavu's folder in the menu. Both end in a slash and need not
+// exist yet.
+QString DesktopFolder();
+QString MenuFolder();
 
 void CreateTempFolders(const Installation& installation);
 

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QWheelEvent>
-#include <QtMath>
 
 #include <algorithm>
 #include <array>
@@ -63,7 +62,7 @@ void PictureView::SetPicture(const QImage& image, QSize true_size) {
 
 QSize PictureView::WantedSize(QSize true_size) const {
     if (ZoomedView()) return true_size;
-    return LayOutFitted(size(), percentage_, true_size).picture.size() * devicePixelRatioF();
+    return DevicePixelsOf(LayOutFitted(size(), percentage_, true_size).picture.size(), devicePixelRatioF());
 }
 
 void PictureView::ShowZoomedView(int mode) {
@@ -113,9 +112,8 @@ void PictureView::FitPictureInView() {
 }
 
 void PictureView::ShowActualSize() {
-    const QSizeF logical = QSizeF(true_size_) / devicePixelRatioF();
-    const ActualSizeLayout layout = LayOutActualSize(
-        size(), {qCeil(logical.width()), qCeil(logical.height())}, FlatScrollBar2->sizeHint().width());
+    const ActualSizeLayout layout = LayOutActualSize(size(), LogicalSizeFor(true_size_, devicePixelRatioF()),
+                                                     FlatScrollBar2->sizeHint().width());
     Picture5->setGeometry(layout.viewport);
     Image5->resize(layout.picture.size());
     unscrolled_position_ = layout.picture.topLeft();

@@ -533,8 +533,11 @@ enum class Text {
     SetupKeptAside = 418,
     SetupKeptAsideTitle = 419,
     UninstallKeptFiles = 420,
+
+    // Printing
+    PrintSystemReason = 421,
 };
 
-inline constexpr int kTextCount = 420;
+inline constexpr int kTextCount = 421;
 
 }  // namespace tavu

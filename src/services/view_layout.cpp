@@ -1,9 +1,15 @@
 #include "services/view_layout.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "picture/picture.h"
 
 namespace tavu {
 namespace {
+
+// A product such as 20 x 1.15 comes out a hair below the whole number that it is.
+constexpr double kTolerance = 1e-6;
 
 QRect Centred(QSize inner, QSize outer) {
     const QSize room = (outer - inner).expandedTo({0, 0});
@@ -36,6 +42,19 @@ ActualSizeLayout LayOutActualSize(QSize area, QSize picture, int bar_thickness) 
             .horizontal_bar = {viewport.left(), viewport.bottom() + 1, viewport.width(), bar_thickness},
             .vertical_bar = {viewport.right() + 1, viewport.top(), bar_thickness, viewport.height()},
             .overflow = (picture - room).expandedTo({0, 0})};
+}
+
+QSize DevicePixelsOf(QSize logical, qreal ratio) {
+    // Below a density of one, a box of one pixel still gets one.
+    const auto covered = [ratio](int side) {
+        return side > 0 ? std::max(1, static_cast<int>(std::floor(side * ratio + kTolerance))) : 0;
+    };
+    return {covered(logical.width()), covered(logical.height())};
+}
+
+QSize LogicalSizeFor(QSize device, qreal ratio) {
+    const auto needed = [ratio](int side) { return static_cast<int>(std::ceil(side / ratio - kTolerance)); };
+    return {needed(device.width()), needed(device.height())};
 }
 
 }  // namespace tavu

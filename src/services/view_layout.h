@@ -23,4 +23,10 @@ struct ActualSizeLayout {
 
 ActualSizeLayout LayOutActualSize(QSize area, QSize picture, int bar_thickness);
 
+// The screen pixels that a box of this logical size covers wherever it stands at that density. A picture
+// scaled to more than that loses its last column or row.
+QSize DevicePixelsOf(QSize logical, qreal ratio);
+// The least logical size whose box covers that many screen pixels.
+QSize LogicalSizeFor(QSize device, qreal ratio);
+
 }  // namespace tavu

@@ -56,7 +56,10 @@ bool PrintPicture(const Settings& settings, Printer& printer, const QImage& pict
         printed = printer.PrintPage(picture, PlaceOnPage(picture.size(), printer.PaperSize()));
     }
     if (printed) return true;
-    ShowError(Tr(Text::PrintFailed), Tr(Text::ErrorTitle));
+    QString message = Tr(Text::PrintFailed);
+    if (!printer.Refusal().isEmpty())
+        message += '\n' + Tr(Text::PrintSystemReason) + ": " + ShownName(printer.Refusal());
+    ShowError(message, Tr(Text::ErrorTitle));
     return false;
 }
 

@@ -24,11 +24,14 @@ QByteArrayList Seeds() {
         picture.convertToFormat(depth).save(&bitmap, "BMP");
         seeds << bitmap.data();
     }
-    // Interlaced, with a palette and a transparent colour of its own, reaching outside its screen.
+    // Interlaced, with wide codes, a palette of its own, a transparent colour after another, and reaching
+    // outside its screen.
     GifImage image{.place = {3, 2, 19, 17},
                    .palette = {0xFF0000, 0x00FF00, 0x0000FF},
                    .interlaced = true,
-                   .transparent = 1};
+                   .transparent = 1,
+                   .controls = {0},
+                   .code_size = 10};
     for (int i = 0; i < 19 * 17; ++i) image.indexes.push_back(i / 19 % 3);
     seeds << GifBytes(
         {.screen = {16, 16}, .palette = {0x000000, 0xFFFFFF}, .background = 1, .images = {image}});

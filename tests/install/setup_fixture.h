@@ -3,6 +3,7 @@
 
 #include "install/delivery.h"
 #include "install/install_run.h"
+#include "install/ownership.h"
 #include "platform/file_list.h"
 #include "platform/paths.h"
 #include "platform/safe_file.h"

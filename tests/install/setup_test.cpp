@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -187,7 +188,7 @@ TEST_F(Installing, OverAnEarlierInstallationWithoutAListTakesItsDeliveredFilesFo
                 EXPECT_NE(ReadFile(folder.InstallPath + file), "older") << file.toStdString();
             }
             for (const QString& file : DeliveredFiles()) {
-                EXPECT_THAT(InstalledFiles(folder.InstallPath), Contains(file));
+                EXPECT_THAT(ReadOwnership(folder.InstallPath).installed, Contains(file));
             }
             EXPECT_TRUE(IsOwnRecordFile(folder.InstallPath + kInstalledFilesList));
         }
@@ -226,6 +227,50 @@ TEST_F(Installing, NamesASettingsFileThatItCouldNotWriteWithoutAQuestion) {
     const FullDisk full(600);
     EXPECT_THAT(InstallInto(at, "Nederlands"), Contains("Settings.dat"));
     EXPECT_EQ(Settings(at.InstallPath).Language(), "English");
+}
+
+// A Setup that is stopped half-way has moved some files, and kept a user's file aside. Run again from what is
+// left of the delivery, it finds the moved ones in place and listed, and still knows the user's file.
+TEST_F(Installing, AgainAfterBeingStoppedHalfWayFindsWhatItHadMoved) {
+    WriteFile(InHome("my programs/Tavu/Template"), "mine");
+    ChildProcess stopped([&] {
+        UseLanguage(ReadLanguage(source, "English"));
+        Install(source, at, [](int done, int /*count*/) {
+            if (done == 8) std::_Exit(0);
+        });
+    });
+    ASSERT_EQ(stopped.Wait(), 0);
+    ASSERT_FALSE(NameIsTaken(source + "Tavu"));
+
+    const InstallOutcome again = InstallWithOutcome(at);
+    EXPECT_THAT(again.failed, IsEmpty());
+    EXPECT_THAT(again.kept_aside, IsEmpty());
+    const Ownership ownership = ReadOwnership(at.InstallPath);
+    for (const QString& file : DeliveredFiles()) EXPECT_THAT(ownership.installed, Contains(file));
+    EXPECT_THAT(ownership.kept_aside, ElementsAre(KeptAside{"Template", "Template_1"}));
+    EXPECT_EQ(ReadFile(at.InstallPath + "Template_1"), "mine");
+}
+
+// Of two files in the way, the second is not kept under the name that the first has taken, nor under one that
+// another file has.
+TEST_F(Installing, KeepsAsideUnderANameThatNothingHas) {
+    for (const char* file : {"Tavu", "Tavu_1", "Settings.dat", "Settings_1.dat"}) {
+        WriteFile(InHome(QString("my programs/Tavu/") + file), file);
+    }
+    EXPECT_THAT(InstallWithOutcome(at).kept_aside,
+                UnorderedElementsAre("Tavu \u2192 Tavu_2", "Settings.dat \u2192 Settings_2.dat"));
+    for (const char* file : {"Tavu_1", "Settings_1.dat"}) EXPECT_EQ(ReadFile(at.InstallPath + file), file);
+    EXPECT_EQ(ReadFile(at.InstallPath + "Tavu_2"), "Tavu");
+    EXPECT_EQ(ReadFile(at.InstallPath + "Settings_2.dat"), "Settings.dat");
+}
+
+// Cut off before its header ends, or before its first line does: never read past its end.
+TEST(RecordFiles, AShortFileIsNotOneOfOurs) {
+    for (const QByteArray& bytes :
+         {QByteArray("a\r\nb\r\n[EOF]\r\n"), QByteArray("[EOF]\r\n"), QByteArray()}) {
+        WriteFile(InHome("Contacts.dat"), bytes);
+        EXPECT_FALSE(IsOwnRecordFile(InHome("Contacts.dat"))) << bytes.toStdString();
+    }
 }
 
 class Wizard : public DeliveryTest {
@@ -313,6 +358,39 @@ TEST_F(Wizard, TellsOfADamagedSettingsFileThatItKeptAsideAndEndsWell) {
     EXPECT_TRUE(RunSetup(source));
     EXPECT_EQ(ReadFile(at.InstallPath + "Settings_1.dat"), damaged);
     EXPECT_EQ(Settings(at.InstallPath).Language(), "English");
+}
+
+// A shortcut that Linkor could not make is named, and the installation is not called complete. A user's own
+// entry in the way is kept under a new name and shown, and the uninstaller leaves it.
+TEST_F(Wizard, TellsOfAShortcutThatFailedAndKeepsTheUsersOwnEntry) {
+    const QByteArray own_entry = "[Desktop Entry]\nType=Application\nName=My Tavu\nExec=/bin/true\n";
+    WriteFile(InHome(".local/share/applications/Tavu/Tavu.desktop"), own_entry);
+    // As when the desktop folder may not be written: Linkor reads its job and makes nothing.
+    const FakeProgram linkor(source + "Linkor", R"(rm "$(dirname "$0")/Temp.dat")");
+    const QStringList missing{DesktopShortcutFile(), MenuFolder() + "Tavu.desktop",
+                              MenuFolder() + "Uninstall Tavu.desktop"};
+    user.In("Form2",
+            [&](QWidget& wizard) {
+                PressEnter(wizard);
+                GoToShortcuts(wizard);
+                PressEnter(wizard);
+                EXPECT_EQ(Title(wizard), "Installation incomplete");
+                EXPECT_TRUE(Find<QLabel>(wizard, "Label9").text().contains(DesktopShortcutFile()));
+                PressEnter(wizard);
+            })
+        .Reads("kept under a new name:\n" + MenuFolder() + "Tavu.desktop \u2192 Tavu.desktop_1")
+        .Reads("could not be installed:\n" + missing.join('\n'));
+    EXPECT_FALSE(RunSetup(source));
+    EXPECT_EQ(ReadFile(MenuFolder() + "Tavu.desktop_1"), own_entry);
+
+    // Those that are made are Tavu's; the user's own stays.
+    KillFile(source + "Linkor");
+    ASSERT_THAT(OrderShortcuts(source, at, MenuShortcuts(at)).failed, IsEmpty());
+    const RemovalOutcome removed = Uninstall(RegisteredInstallation());
+    EXPECT_THAT(removed.stayed, IsEmpty());
+    EXPECT_THAT(removed.kept, Contains(MenuFolder() + "Tavu.desktop_1"));
+    EXPECT_THAT(FilesBelow(MenuFolder()), ElementsAre("Tavu.desktop_1"));
+    EXPECT_EQ(ReadFile(MenuFolder() + "Tavu.desktop_1"), own_entry);
 }
 
 TEST_F(Wizard, CancellingAsksFirstAndMovesNothing) {

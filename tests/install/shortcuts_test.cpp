@@ -45,7 +45,10 @@ TEST(Linkor, WhenItCannotBeStartedSetupMakesTheShortcutsItself) {
     WriteFile(InHome("a file"), "x");
     const Shortcut possible{InHome("new") + "/a.desktop", "/bin/true"};
     const Shortcut impossible{InHome("a file") + "/b.desktop", "/bin/true"};
-    EXPECT_EQ(OrderShortcuts(source, {possible, impossible}), QStringList{impossible.LinkFile});
+    const Installation at(InHome("Tavu"));
+    MakeFolder(at.InstallPath);
+    // The one that cannot be made comes first, so no job file is written at all.
+    EXPECT_EQ(OrderShortcuts(source, at, {impossible, possible}).failed, QStringList{impossible.LinkFile});
     EXPECT_TRUE(FileExists(possible.LinkFile));
     EXPECT_EQ(ListFiles(source), QStringList());
 }

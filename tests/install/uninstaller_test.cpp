@@ -1,12 +1,19 @@
 #include <QFile>
+#include <QLabel>
+#include <QMessageBox>
 #include <QTest>
 
+#include <csignal>
+
 #include "install/shortcuts.h"
+#include "install/uninstall_run.h"
 #include "install/uninstaller_window.h"
 #include "platform/mime_apps.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
 #include "platform/system_paths.h"
+#include "recordfile/indexed_file.h"
+#include "recordfile/store_error.h"
 #include "services/associations.h"
 #include "services/contacts.h"
 #include "services/help_page.h"
@@ -18,6 +25,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 using testing::UnorderedElementsAreArray;
 
 class Uninstaller : public DeliveryTest {
@@ -36,7 +44,7 @@ TEST_F(Uninstaller, LeavesNoTraceOnTheDesktopOrInTheFolder) {
     const QByteArray choices = ReadFile(MimeAppsFile());
     InstallInto(at, "Nederlands");
     KillFile(source + "Linkor");
-    OrderShortcuts(source, MenuShortcuts(at) << DesktopShortcut(at));
+    OrderShortcuts(source, at, MenuShortcuts(at) << DesktopShortcut(at));
     TakeOver(at, {{Verb::Email}, {"Mine"}}, PictureType::Jpeg);
     TakeOver(at, {{Verb::Email}, {"Mine"}}, PictureType::Gif);
     Contacts(at.InstallPath).Add({"A", "a@example.org"});
@@ -84,38 +92,76 @@ TEST_F(Uninstaller, LeavesTheUsersOwnFilesAndFollowsNoLink) {
     EXPECT_THAT(FilesBelow(elsewhere), ElementsAre("precious.jpg"));
 }
 
-// Into the home folder, where the user has files with the names of Tavu's own, and later puts photos into
-// its work folders. Setup keeps each of the user's files, the uninstaller deletes none, and both tell.
-TEST_F(Uninstaller, LeavesWhatTavuDidNotMakeAndSaysWhatStayed) {
-    const Installation home(HomeFolder());
-    const std::pair<QString, QString> in_the_way[] = {
-        {"Help/Images/main_screen.jpg", "Help/Images/main_screen_1.jpg"},
-        {"Settings.dat", "Settings_1.dat"},
-        {"Tavu", "Tavu_1"}};
-    for (const auto& [file, aside] : in_the_way) WriteFile(InHome(file), "mine");
-    WriteFile(InHome("Contacts.dat"), "mine");
-    CopyFile(source + "help_menu.jpg", InHome("Help/Images/help_menu.jpg"));  // the same as the delivered one
-    WriteFile(InHome("Temp/Mail/my.jpg"), "mine");
-    QStringList kept_aside;
-    for (const auto& [file, aside] : in_the_way) kept_aside << file + " \u2192 " + GetFileName(aside);
-    EXPECT_THAT(InstallWithOutcome(home).kept_aside, UnorderedElementsAreArray(kept_aside));
-    WriteFile(home.MailFolder + "keep me.jpg", "mine");
-    WriteFile(home.QueueFolder + "job.tmp", "Small\r\n/p/a.jpg\r\n");
+// The user's files in a folder that Tavu is installed into, some with the names of Tavu's own or in its
+// folders, and the names under which Setup keeps those that are in its way.
+const std::pair<const char*, const char*> kUsersFiles[] = {
+    {"holiday.jpg", nullptr},
+    {"Setup", nullptr},
+    {"Linkor", nullptr},
+    {"Language Files/Mine.lng", nullptr},
+    {"Temp/Mail/mine.jpg", nullptr},
+    {"Temp/Verzamel/notes.txt", nullptr},
+    {"Installed.dat", "Installed_1.dat"},
+    {"Settings.dat", "Settings_1.dat"},
+    {"Tavu", "Tavu_1"},
+    {"Contacts.dat", "Contacts_1.dat"},
+    {"Help/tavu_help.htm", "Help/tavu_help_1.htm"},
+    {"Help/Images/main_screen.jpg", "Help/Images/main_screen_1.jpg"},
+    {"Temp/Mail.dat", "Temp/Mail_1.dat"},
+    {"Temp/Dbklik.dat", "Temp/Dbklik_1.dat"},
+};
 
-    QString named = Tr(Text::UninstallKeptFiles) + ':';
-    for (const char* file : {"Help/Images/main_screen_1.jpg", "Temp/Mail/keep me.jpg", "Temp/Mail/my.jpg",
-                             "Contacts.dat", "Settings_1.dat", "Tavu_1"}) {
-        named += '\n' + home.InstallPath + file;
+// Where each of the user's files is after Setup, with its bytes.
+QMap<QString, QByteArray> WriteUsersFiles(const QString& folder) {
+    QMap<QString, QByteArray> files;
+    for (const auto& [file, aside] : kUsersFiles) {
+        const QByteArray bytes = QByteArray("mine: ") + file;
+        MakeFolderTree(GetFolderOfPath(folder + file));
+        WriteFile(folder + file, bytes);
+        files.insert(aside ? aside : file, bytes);
     }
-    EXPECT_TRUE(Run(Qt::Key_Return, named));
-    for (const auto& [file, aside] : in_the_way) EXPECT_EQ(ReadFile(home.InstallPath + aside), "mine");
-    for (const char* file : {"Contacts.dat", "Temp/Mail/my.jpg", "Temp/Mail/keep me.jpg"}) {
-        EXPECT_EQ(ReadFile(home.InstallPath + file), "mine") << file;
+    return files;
+}
+
+// What the programs make as they work: a collection viewed, a selection made and cancelled, a template
+// queued, the help page, contacts, and a mail marker whose holder has gone.
+void WorkAsTheProgramsDo(const Installation& at) {
+    for (const QString& work_file :
+         {at.CollectionFolder + "photo1.jpg", at.CompressFolder + "small.jpg", at.MailFolder + "photo1.jpg",
+          at.ToSendFolder + "a.Tavu", at.QueueFolder + "job.tmp", at.TempFolder + "Dbklik.dat"}) {
+        WriteFile(work_file, "Tavu's");
     }
-    for (const QString& file : DeliveredFiles())
-        EXPECT_FALSE(NameIsTaken(home.InstallPath + file)) << file.toStdString();
-    EXPECT_FALSE(NameIsTaken(home.QueueFolder));
-    EXPECT_FALSE(NameIsTaken(home.InstallPath + kInstalledFilesList));
+    WriteHelpPage(at);
+    Contacts(at.InstallPath).Add({"A", "a@example.org"});
+    WriteMailMarker(at, MailFolderHolder::Selection);
+}
+
+// Setup keeps aside what is in the way of the files that it installs and of those that the programs write,
+// and notes what of the user's lies in the work folders; the uninstaller removes exactly what Tavu made, by
+// that record, and names every file of the user's that stays.
+TEST_F(Uninstaller, RemovesExactlyWhatTavuMadeAndNamesWhatStays) {
+    const Installation home(InHome("Apps"));
+    const QMap<QString, QByteArray> users = WriteUsersFiles(home.InstallPath);
+    QStringList kept_aside;
+    for (const auto& [file, aside] : kUsersFiles) {
+        if (aside) kept_aside << QString(file) + " \u2192 " + GetFileName(aside);
+    }
+    EXPECT_THAT(InstallWithOutcome(home).kept_aside, UnorderedElementsAreArray(kept_aside));
+    WorkAsTheProgramsDo(home);
+
+    QString told;
+    ScriptedUser user;
+    user.In("Form1", [&](QWidget& window) { QTest::keyClick(window.focusWidget(), Qt::Key_Return); })
+        .Reads(Tr(Text::UninstallDone), [&](QWidget& box) { told = static_cast<QMessageBox&>(box).text(); });
+    UseLanguage({});
+    EXPECT_TRUE(RunUninstaller());
+
+    EXPECT_THAT(FilesBelow(home.InstallPath), UnorderedElementsAreArray(users.keys()));
+    for (const auto& [file, bytes] : users.asKeyValueRange())
+        EXPECT_EQ(ReadFile(home.InstallPath + file), bytes);
+    EXPECT_THAT(ListFolders(home.TempFolder), UnorderedElementsAre("Mail", "Verzamel"));
+    for (const QString& file : users.keys())
+        EXPECT_TRUE(told.contains(home.InstallPath + file)) << file.toStdString();
 }
 
 TEST_F(Uninstaller, NamesWhatStayedAlsoWithoutItsLanguageFile) {
@@ -123,8 +169,45 @@ TEST_F(Uninstaller, NamesWhatStayedAlsoWithoutItsLanguageFile) {
     KillFile(at.LanguageFolder + "Nederlands.lng");
     QFile::setPermissions(at.InstallPath + "Mail", QFile::ReadOwner);
     EXPECT_FALSE(Run(Qt::Key_Return, "These files could not be removed:\n" + at.InstallPath + "Mail"));
-    EXPECT_THAT(FilesBelow(at.InstallPath), ElementsAre("Mail"));
+    // The record and the registration stay for a second run, which finishes.
+    EXPECT_THAT(FilesBelow(at.InstallPath), UnorderedElementsAre(kInstalledFilesList, "Mail"));
     EXPECT_THAT(UserEntries(), IsEmpty());
+    EXPECT_TRUE(RegisteredInstallation());
+
+    QFile::setPermissions(at.InstallPath + "Mail", QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_TRUE(Run(Qt::Key_Return, "Tavu has been removed"));
+    EXPECT_FALSE(NameIsTaken(at.InstallPath));
+    EXPECT_FALSE(RegisteredInstallation());
+    EXPECT_FALSE(NameIsTaken(SystemFolder() + kUninstallerProgram));
+}
+
+// A translation made for an earlier build has fewer texts: each that it has is shown, and English stands in
+// for the others, so that no box or line is empty.
+TEST_F(Uninstaller, TakesALanguageFileWithFewerTextsAndFallsBackTextByText) {
+    InstallInto(at, "Nederlands");
+    const Language dutch = ReadLanguage(at.LanguageFolder, "Nederlands");
+    const QString file = at.LanguageFolder + "Nederlands.lng";
+    const IndexedFile whole(ReadFile(file));
+    QList<Record> records = whole.Records(1);
+    while (records.size() > 1 && records.last().name) records.removeLast();
+    records.erase(records.begin() + (records.size() - kTextCount + 399), records.end());
+    WriteFile(file, IndexedFile::Build(whole.LeesBestHoofd(), whole.LeesEncryptie(), records));
+    ASSERT_EQ(ReadLanguage(at.LanguageFolder, "Nederlands").texts.size(), 399);
+    WriteFile(at.TempFolder + "Mail/mine.jpg", "mine");  // found after Setup: Tavu's work
+    WriteFile(at.InstallPath + "Contacts_1.dat", "mine");
+    QFile::setPermissions(at.InstallPath + "Mail", QFile::ReadOwner);
+
+    const auto text = [&](Text slot) { return dutch.texts[static_cast<int>(slot) - 1]; };
+    ScriptedUser user;
+    user.In("Form1",
+            [&](QWidget& window) {
+                EXPECT_EQ(Find<QLabel>(window, "Label1").text(), text(Text::UninstallQuestion));
+                QTest::keyClick(window.focusWidget(), Qt::Key_Return);
+            })
+        .Reads(text(Text::UninstallFilesStayed) + ":\n" + at.InstallPath + "Mail\n\n" +
+                   "These files are not Tavu's and were left in place:\n" + at.InstallPath + "Contacts_1.dat",
+               [&](QWidget& box) { EXPECT_EQ(box.windowTitle(), text(Text::UninstallIncomplete)); });
+    EXPECT_FALSE(RunUninstaller());
 }
 
 TEST_F(Uninstaller, TouchesNoFolderWhenNoneIsRegistered) {
@@ -134,6 +217,75 @@ TEST_F(Uninstaller, TouchesNoFolderWhenNoneIsRegistered) {
     EXPECT_TRUE(Run(Qt::Key_Return, "Tavu has been deleted with success from your computer."));
     EXPECT_TRUE(FileStampsBelow(at.InstallPath) == before);
     EXPECT_FALSE(ReadRegistry().HasKey(kUninstallKey));
+}
+
+// An uninstaller that is stopped, after one of its steps or by a full disk inside one, and then run again:
+// the second run finishes, and leaves nothing of Tavu's and everything of the user's.
+struct Stop {
+    const char* name;
+    int steps_done;
+    bool full_disk_in_next = false;  // the next step ends in its first write
+    bool damaged_associations = false;
+};
+void PrintTo(const Stop& stop, std::ostream* out) { *out << stop.name; }
+
+const Stop kStops[] = {
+    {"BeforeFileTypes", 0, true},
+    {"AfterFileTypes", 1},
+    {"AfterShortcuts", 2},
+    {"AfterFiles", 3},
+    {"InRegistration", 3, true},
+    {"AfterRegistration", 4},
+    {"DamagedAssociations", 0, false, true},
+};
+
+class StoppedUninstaller : public Uninstaller, public testing::WithParamInterface<Stop> {};
+INSTANTIATE_TEST_SUITE_P(, StoppedUninstaller, testing::ValuesIn(kStops), testing::PrintToStringParamName());
+
+TEST_P(StoppedUninstaller, FinishesWhenRunAgain) {
+    ChooseDefault("image/jpeg", album);
+    const QByteArray choices = ReadFile(MimeAppsFile());
+    const QMap<QString, QByteArray> users = WriteUsersFiles(at.InstallPath);
+    InstallInto(at);
+    KillFile(source + "Linkor");
+    ASSERT_THAT(OrderShortcuts(source, at, MenuShortcuts(at) << DesktopShortcut(at)).failed, IsEmpty());
+    TakeOver(at, {{Verb::Email}, {}}, PictureType::Jpeg);
+    TakeOver(at, {{Verb::Email}, {}}, PictureType::Gif);
+    WorkAsTheProgramsDo(at);
+    if (GetParam().damaged_associations) {
+        const QByteArray whole = ReadFile(at.InstallPath + "Association.dat");
+        WriteFile(at.InstallPath + "Association.dat", whole.left(whole.size() - 20));
+    }
+
+    ChildProcess stopped([&] {
+        std::signal(SIGXFSZ, SIG_DFL);
+        const rlimit no_core_file{};
+        setrlimit(RLIMIT_CORE, &no_core_file);
+        LeaveFileErrorsToCallers();
+        RemovalOutcome outcome;
+        const QList<UninstallStep> steps = UninstallSteps(RegisteredInstallation());
+        for (int step = 0; step < GetParam().steps_done; ++step) steps[step].run(outcome);
+        if (GetParam().full_disk_in_next) {
+            const FullDisk full(10);
+            steps[GetParam().steps_done].run(outcome);
+        }
+        if (GetParam().damaged_associations) {
+            for (const UninstallStep& step : steps) step.run(outcome);
+        }
+    });
+    EXPECT_EQ(stopped.Wait(), GetParam().full_disk_in_next ? -1 : 0);
+
+    EXPECT_TRUE(Run(Qt::Key_Return, "Tavu has been"));
+    EXPECT_THAT(FilesBelow(at.InstallPath), UnorderedElementsAreArray(users.keys()));
+    for (const auto& [file, bytes] : users.asKeyValueRange())
+        EXPECT_EQ(ReadFile(at.InstallPath + file), bytes);
+    EXPECT_THAT(UserEntries(), IsEmpty());
+    EXPECT_THAT(ListFiles(DesktopFolder()), IsEmpty());
+    EXPECT_FALSE(NameIsTaken(MenuFolder()));
+    EXPECT_EQ(ReadFile(MimeAppsFile()), choices);
+    EXPECT_FALSE(RegisteredInstallation());
+    EXPECT_FALSE(ReadRegistry().HasKey(kUninstallKey));
+    EXPECT_FALSE(NameIsTaken(SystemFolder() + kUninstallerProgram));
 }
 
 }  // namespace

@@ -47,6 +47,41 @@ TEST(Conversation, SaysWhatItShouldToAServerThatAnswersByteByByte) {
                             "Sending Message...", "Transmission Complete...", "Closing Connection..."));
 }
 
+// Every address that goes out names its domain alike, in the form that servers and their DNS know.
+TEST(Conversation, ADomainInAnotherScriptIsSentInItsAsciiForm) {
+    const auto use_addresses = [](SMTP& client) {
+        client.SetFrom("anna@müller.de");
+        client.SetFromDisplayName("Anna");
+        client.SetRecipient("bob@bücher.nl;cat@example.nl");
+        client.SetCcRecipient("dirk@ÖL.at");
+        client.SetBccRecipient("eva@zoë.nl");
+        client.SetReplyToAddress("reply@müller.de");
+    };
+    ScriptedServer server("none", "");
+    TestClient client(server.port);
+    use_addresses(client);
+    ASSERT_EQ(client.Send(), "sent");
+    for (const char* line : {"HELO xn--mller-kva.de", "MAIL FROM: <anna@xn--mller-kva.de>",
+                             "RCPT TO: <bob@xn--bcher-kva.nl>", "RCPT TO: <cat@example.nl>",
+                             "RCPT TO: <dirk@xn--l-0ga.at>", "RCPT TO: <eva@xn--zo-ija.nl>", "DATA"}) {
+        EXPECT_EQ(server.ReadLine(), line);
+    }
+
+    const MailSink sink;
+    client.SetSMTPPort(sink.Port());
+    EXPECT_EQ(client.Send(), "sent");
+    const ReceivedMail mail = sink.Message();
+    EXPECT_EQ(mail.sender, "anna@xn--mller-kva.de");
+    EXPECT_THAT(mail.recipients, ElementsAre("bob@xn--bcher-kva.nl", "cat@example.nl", "dirk@xn--l-0ga.at",
+                                             "eva@xn--zo-ija.nl"));
+    EXPECT_EQ(mail.headers["From"], "Anna <anna@xn--mller-kva.de>");
+    EXPECT_EQ(mail.headers["To"],
+              R"("bob@xn--bcher-kva.nl" <bob@xn--bcher-kva.nl>, "cat@example.nl" <cat@example.nl>)");
+    EXPECT_EQ(mail.headers["Cc"], R"("dirk@xn--l-0ga.at" <dirk@xn--l-0ga.at>)");
+    EXPECT_EQ(mail.headers["Reply-to"], "reply@xn--mller-kva.de");
+    EXPECT_FALSE(mail.raw.contains("eva@"));
+}
+
 TEST(Conversation, AuthLoginNeedsTheRightPassword) {
     const QString password = QString("wächtwoord").repeated(8);  // longer than one line of Base64
     const MailSink sink({"anna", password});

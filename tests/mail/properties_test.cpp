@@ -5,12 +5,15 @@
 namespace tavu {
 namespace {
 
+// The last label must be one of the list whole; a domain in another script is judged by its ASCII form.
 TEST(Properties, AddressesAreJudgedByTheirDomain) {
-    for (const char* good : {"a@b.com", "@b.NL ", "a@b.", "a@b.useu", "a@238.254.0.1"}) {
+    for (const char* good :
+         {"a@b.com", "@b.NL ", "a@b.Museum", "a@238.254.0.1", "a@müller.de", "a@ÄÖ.b.AT"}) {
         EXPECT_TRUE(SMTP::IsValidEmailAddress(good)) << good;
     }
     for (const char* bad : {"", "a", "a@b@c.nl", "a@nl", "a@b.photo", "a@239.0.0.1", "a@1.2.3.255",
-                            "zoë@example.nl", "ß@b.de"}) {
+                            "zoë@example.nl", "ß@b.de", "bob@example.m", "bob@example.", "a@b.useu",
+                            "a@b.N L", "a@b.ORG AC", "a@mü ller.de", "a@bücher.рф", "a@b.dé"}) {
         EXPECT_FALSE(SMTP::IsValidEmailAddress(bad)) << bad;
     }
 }

@@ -56,6 +56,19 @@ GifImage Transparent(GifImage image, uchar index) {
     return image;
 }
 
+// Graphic control extensions before the image, each with its transparent index or none; the last holds.
+GifImage Controlled(GifImage image, std::vector<std::optional<uchar>> controls) {
+    image.controls = std::move(controls);
+    return image;
+}
+
+GifImage WithCodeSize(GifImage image, int code_size) {
+    image.code_size = code_size;
+    return image;
+}
+
+GifImage Noisy(QRect place, int colours) { return {.place = place, .indexes = Noise(place.size(), colours)}; }
+
 struct Sample {
     const char* what;
     GifFile file;
@@ -87,6 +100,42 @@ const std::vector<Sample>& Samples() {
          {.screen = {6, 6},
           .palette = kFour,
           .images = {Image({0, 0, 6, 6}), WithPalette(Transparent(Image({1, 1, 3, 3}), 0), Shades(4))}}},
+        {"on a screen without a width",
+         {.screen = {0, 3}, .palette = kFour, .images = {Image({0, 0, 2, 1})}}},
+        {"on a screen without a height",
+         {.screen = {3, 0}, .palette = kFour, .images = {Image({1, 1, 4, 2})}}},
+        {"off a screen without a width",
+         {.screen = {0, 3}, .palette = kFour, .images = {Image({1, 1, 2, 4})}}},
+        {"with indexes past its palette",
+         {.screen = {7, 5}, .palette = kFour, .images = {WithCodeSize(Image({0, 0, 7, 5}, 8), 3)}}},
+        {"with indexes past a palette of its own",
+         {.screen = {7, 5},
+          .palette = Shades(16),
+          .images = {WithCodeSize(WithPalette(Image({0, 0, 7, 5}, 8), kFour), 4)}}},
+        {"transparent, then not, before one image",
+         {.screen = {5, 4},
+          .palette = kFour,
+          .images = {Controlled(Image({0, 0, 5, 4}), {1, std::nullopt})}}},
+        {"not transparent, then transparent, before one image",
+         {.screen = {5, 4},
+          .palette = kFour,
+          .images = {Controlled(Image({0, 0, 5, 4}), {std::nullopt, 1})}}},
+        {"transparent in one colour, then another",
+         {.screen = {5, 4}, .palette = kFour, .images = {Controlled(Image({0, 0, 5, 4}), {1, 2})}}},
+        {"with codes of at least 10 bits",
+         {.screen = {150, 120},
+          .palette = Shades(256),
+          .images = {WithCodeSize(Noisy({0, 0, 150, 120}, 256), 9)}}},
+        {"with codes of at least 11 bits",
+         {.screen = {150, 120},
+          .palette = Shades(256),
+          .images = {WithCodeSize(Noisy({0, 0, 150, 120}, 256), 10)}}},
+        {"with codes of 12 bits only",
+         {.screen = {150, 120},
+          .palette = Shades(256),
+          .images = {WithCodeSize(Noisy({0, 0, 150, 120}, 256), 11)}}},
+        {"with codes of 12 bits only, interlaced",
+         {.screen = {9, 20}, .palette = kFour, .images = {WithCodeSize(Interlaced({2, 3, 5, 14}), 11)}}},
         {"with a full code table, cleared",
          {.screen = {150, 120},
           .palette = Shades(256),

@@ -47,6 +47,30 @@ TEST(ShellLink, StartsItsTargetAndReadsBack) {
     EXPECT_FALSE(GetShellLinkInfo(InHome("x.desktop")));
 }
 
+// Some launchers split Exec at blanks and look its first word up as it stands, quotes and all.
+TEST(DesktopEntry, QuotesAWordOfItsCommandOnlyWhereTheEntryAsksForIt) {
+    const struct {
+        ShellCommand command;
+        QString exec;
+    } cases[] = {
+        {{"/opt/Tavu/Tavu", {"/OV"}, true}, "/opt/Tavu/Tavu /OV %f"},
+        {{"/my apps/Tavu", {"/O"}, true}, R"("/my apps/Tavu" /O %f)"},
+        {{"/opt/é/Template", {"/S", "Internet & E-mail", "plain"}, true},
+         R"(/opt/é/Template /S "Internet & E-mail" plain %f)"},
+        {{"/opt/a=b/Tavu", {""}, false}, R"("/opt/a=b/Tavu" "")"},
+        {{"/opt/100%/Mail", {"50%"}, true}, "nice -n 0 /opt/100%%/Mail 50%% %f"},
+        {{R"(/o/$x`y\'z"/Tavu)", {"~", "#", "a;b", "(x)"}, false},
+         R"x("/o/\$x\`y\\'z\"/Tavu" "~" "#" "a;b" "(x)")x"},
+    };
+    for (const auto& [command, exec] : cases) {
+        EXPECT_EQ(command.ExecLine(), exec);
+        const ShellCommand back = ShellCommand::FromExecLine(exec);
+        EXPECT_EQ(back.program, command.program) << exec.toStdString();
+        EXPECT_EQ(back.arguments, command.arguments) << exec.toStdString();
+        EXPECT_EQ(back.takes_file, command.takes_file) << exec.toStdString();
+    }
+}
+
 TEST(Wallpaper, ReadsBackThroughGsettings) {
     const QString schema = "org.gnome.desktop.background";
     qputenv("XDG_CURRENT_DESKTOP", "ubuntu:GNOME");

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "platform/files.h"
+#include "platform/process.h"
 #include "platform/registry.h"
 #include "platform/safe_file.h"
 #include "platform/system_paths.h"
@@ -10,6 +12,7 @@
 #include "services/start_up.h"
 #include "support/file_manager.h"
 #include "support/test_installation.h"
+#include "support/test_pictures.h"
 #include "support/testing.h"
 
 namespace tavu {
@@ -217,6 +220,58 @@ TEST_F(Associations, AMovedInstallationTakesEveryVerbAlongAndOpenStaysTheDefault
         EXPECT_EQ(moved_mail.TakeArguments(), QStringList{photo});
         ExpectOnlyValidEntries();
     }
+}
+
+// A build started beside an installed Tavu, or a moved Tavu: neither start takes a default that the user
+// chose.
+TEST_F(Associations, ASecondCopyLeavesVerbsAndDefaultsAndAMovedOneTakesOnlyTheVerbs) {
+    InitialiseSystem(at);
+    TakeOver(at, menu, PictureType::Jpeg);
+    const QString collection = InHome("my photos/holiday.tavu");
+    WriteFile(collection, "text");
+    ChooseDefault(kJpeg, paint);
+    ChooseDefault(kCollection, album);
+
+    const Installation second(InHome("second copy/"));
+    const FakeProgram second_viewer(second.InstallPath + "Tavu");
+    const FakeProgram second_mail(second.InstallPath + "Mail");
+    InitialiseSystem(second);
+    const auto files = FileStampsBelow(HomeFolder());
+    InitialiseSystem(at);
+    InitialiseSystem(second);
+    EXPECT_TRUE(FileStampsBelow(HomeFolder()) == files);
+    ASSERT_TRUE(OpenWith(kJpeg, VerbCaption(Verb::Open), photo));
+    EXPECT_EQ(viewer.TakeArguments(), (QStringList{"/O", photo}));
+
+    for (const char* program : {"Tavu", "Mail", "Template"}) KillFile(at.InstallPath + program);
+    const Installation moved(InHome("moved/"));
+    const FakeProgram moved_viewer(moved.InstallPath + "Tavu");
+    InitialiseSystem(moved);
+    EXPECT_EQ(DefaultEntry(kJpeg), paint);
+    EXPECT_EQ(DefaultEntry(kCollection), album);
+    ASSERT_TRUE(OpenWith(kJpeg, VerbCaption(Verb::Open), photo));
+    EXPECT_EQ(moved_viewer.TakeArguments(), (QStringList{"/O", photo}));
+    ASSERT_TRUE(OpenWith(kCollection, "Tavu", collection));
+    EXPECT_EQ(moved_viewer.TakeArguments(), (QStringList{"/OV", collection}));
+}
+
+// Without a desktop environment of its own, as under a bare window manager, xdg-open looks the first word of
+// Exec up as it stands.
+TEST_F(Associations, XdgOpenWithoutADesktopStartsTavuForACollectionAndATakenOverPicture) {
+    const Installation plain(InHome("apps/Tavu/"));
+    MakeFolderTree(plain.InstallPath);
+    const FakeProgram plain_viewer(plain.InstallPath + "Tavu");
+    RegisterFileTypes(plain);
+    const QString collection = InHome("trip.tavu");
+    WriteFile(collection, "text");
+    const QString picture = WritePicture(InHome("a.jpg"));
+    qputenv("DISPLAY", ":9999");  // xdg-open only asks whether there is one
+
+    ASSERT_TRUE(RunProgram("xdg-open", {collection}));
+    EXPECT_EQ(plain_viewer.TakeArguments(), (QStringList{"/OV", collection}));
+    ASSERT_TRUE(TakeOver(plain, menu, PictureType::Jpeg));
+    ASSERT_TRUE(RunProgram("xdg-open", {picture}));
+    EXPECT_EQ(plain_viewer.TakeArguments(), (QStringList{"/O", picture}));
 }
 
 TEST_F(Associations, ADesktopThatCannotBeChangedIsNoSuccess) {

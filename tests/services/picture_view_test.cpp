@@ -1,7 +1,11 @@
 #include "services/picture_view.h"
 
 #include <QApplication>
+#include <QPainter>
+#include <QScreen>
 #include <QWheelEvent>
+
+#include <algorithm>
 
 #include "services/view_layout.h"
 #include "support/test_pictures.h"
@@ -37,6 +41,58 @@ TEST(ViewLayout, ActualSizeHasOnlyTheBarsThatItNeeds) {
         EXPECT_EQ(layout.horizontal_bar.top(), viewport.top() + viewport.height());
     }
     EXPECT_EQ(LayOutActualSize({900, 600}, {100, 100}, 10).picture, QRect(400, 250, 100, 100));
+}
+
+TEST(ViewLayout, AtAFractionalDensityRoundsToTheScreenPixelsOfTheBox) {
+    const struct {
+        QSize logical;
+        qreal ratio;
+        QSize device;
+    } cases[] = {
+        {{1777, 1333}, 1.5, {2665, 1999}}, {{20, 3}, 1.15, {23, 3}},
+        {{1000, 999}, 1.25, {1250, 1248}}, {{1333, 7}, 1.75, {2332, 12}},
+        {{683, 512}, 2.25, {1536, 1152}},  {{640, 480}, 1, {640, 480}},
+    };
+    for (const auto& [logical, ratio, device] : cases) {
+        EXPECT_EQ(DevicePixelsOf(logical, ratio), device) << ratio;
+        const QSize box = LogicalSizeFor(device, ratio);
+        EXPECT_EQ(box, logical) << ratio;
+        for (const QSize odd : {device + QSize(1, 1), device - QSize(1, 1)}) {
+            const QSize least = LogicalSizeFor(odd, ratio);
+            EXPECT_EQ(DevicePixelsOf(least, ratio).boundedTo(odd), odd)
+                << ratio << ' ' << testing::PrintToString(odd);
+            EXPECT_LT(DevicePixelsOf(least - QSize(1, 1), ratio).width(), odd.width()) << ratio;
+        }
+    }
+    EXPECT_EQ(DevicePixelsOf({3, 1}, 0.5), QSize(1, 1));  // never none
+}
+
+// At 150 % the picture's box, 203 logical pixels high at 99 from the top, covers 304 screen pixels, not 305.
+TEST(PictureViewDensity, AFittedPictureKeepsItsLastColumnAndRow) {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    const auto dense = std::find_if(screens.begin(), screens.end(),
+                                    [](const QScreen* screen) { return screen->devicePixelRatio() == 1.5; });
+    ASSERT_NE(dense, screens.end());
+    PictureView view;
+    view.setScreen(*dense);
+    view.move((*dense)->geometry().topLeft());
+    view.resize(305, 402);
+    view.show();
+    ASSERT_EQ(view.devicePixelRatioF(), 1.5);
+
+    const QSize true_size(1200, 800);
+    const QSize wanted = view.WantedSize(true_size);
+    QImage edged = PlainPicture(wanted, Qt::red);
+    QPainter(&edged).fillRect(wanted.width() - 1, 0, 1, wanted.height(), Qt::green);
+    QPainter(&edged).fillRect(0, wanted.height() - 1, wanted.width(), 1, Qt::green);
+    view.SetPicture(edged, true_size);
+    const QImage shown = view.grab().toImage();
+
+    int green = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) green += IsNear(shown.pixel(x, y), Qt::green) ? 1 : 0;
+    }
+    EXPECT_EQ(green, wanted.width() + wanted.height() - 1) << testing::PrintToString(wanted);
 }
 
 class PictureViewTest : public testing::Test {

@@ -1,9 +1,12 @@
 #include <QListWidget>
 
+#include "platform/desktop_entry.h"
+#include "platform/files.h"
 #include "platform/process.h"
 #include "platform/safe_file.h"
 #include "recordfile/lees_schrijf.h"
 #include "services/contacts.h"
+#include "services/installation.h"
 #include "services/markers.h"
 #include "services/product.h"
 #include "services/settings.h"
@@ -98,6 +101,45 @@ TEST(Installation, AnIncompleteCopyKeepsTheRegisteredFolder) {
     EXPECT_EQ(RegisteredInstallation().value().InstallPath, ProgramFolder());
     RegisterInstallation(Installation("/elsewhere"));
     EXPECT_EQ(LocateInstallation().ToSendFolder, "/elsewhere/Temp/Mail/ToSend/");
+}
+
+// A copy that holds Tavu and Mail, such as a build beside an installed Tavu, runs from its own folder. It
+// takes the registration, and the launchers along with it, only from a folder that no longer holds both.
+TEST(Installation, ASecondCopyLeavesTheRegistrationAndAMovedOneTakesItWithItsLaunchers) {
+    const auto complete = [](const QString& folder) {
+        for (const char* program : {"Tavu", "Mail"}) WriteFile(folder + program, "");
+        return folder;
+    };
+    const QString installed = complete(InHome("opt/Tavu/"));
+    const QString second = complete(InHome("my build/app/"));
+    RegisterInstallation(Installation(installed));
+
+    const ShellLink viewer{installed + "Tavu", installed, {}, installed + "Tavu.svg", 0, 5};
+    const ShellLink uninstaller{InHome("system/Tavu_uninst"), InHome("system/"), {}, installed + "Tavu.svg"};
+    const ShellLink users_own{"/usr/bin/true", InHome("opt/"), "-x", installed + "Tavu-picture.svg"};
+    const QString users_file = DesktopFolder() + "mine.desktop";
+    for (const QString& folder : {DesktopFolder(), MenuFolder()}) MakeFolderTree(folder);
+    ASSERT_TRUE(CreateShellLink(DesktopFolder() + "Tavu.desktop", viewer));
+    ASSERT_TRUE(CreateShellLink(MenuFolder() + "Tavu.desktop", viewer));
+    ASSERT_TRUE(CreateShellLink(MenuFolder() + "Uninstall Tavu.desktop", uninstaller));
+    ASSERT_TRUE(CreateShellLink(users_file, users_own));
+    const QByteArray users_bytes = ReadFile(users_file);
+
+    EXPECT_EQ(LocateInstallation(second).InstallPath, second);
+    EXPECT_EQ(LocateInstallation(InHome("only viewer/")).InstallPath, installed);
+    EXPECT_EQ(RegisteredInstallation().value().InstallPath, installed);
+    EXPECT_EQ(GetShellLinkInfo(DesktopFolder() + "Tavu.desktop"), viewer);
+
+    KillFile(installed + "Mail");
+    EXPECT_EQ(LocateInstallation(second).InstallPath, second);
+    EXPECT_EQ(RegisteredInstallation().value().InstallPath, second);
+    const ShellLink moved{second + "Tavu", second, {}, second + "Tavu.svg", 0, 5};
+    EXPECT_EQ(GetShellLinkInfo(DesktopFolder() + "Tavu.desktop"), moved);
+    EXPECT_EQ(GetShellLinkInfo(MenuFolder() + "Tavu.desktop"), moved);
+    EXPECT_EQ(GetShellLinkInfo(MenuFolder() + "Uninstall Tavu.desktop").value().icon_file,
+              second + "Tavu.svg");
+    EXPECT_EQ(GetShellLinkInfo(MenuFolder() + "Uninstall Tavu.desktop").value().target, uninstaller.target);
+    EXPECT_EQ(ReadFile(users_file), users_bytes);
 }
 
 TEST(Markers, OnlyTheFirstLineOfMailDatCounts) {

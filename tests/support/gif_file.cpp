@@ -116,9 +116,11 @@ QByteArray GifBytes(const GifFile& file) {
         << PaletteFlags(file.palette) << file.background << quint8{0};
     if (!file.palette.empty()) WritePalette(out, file.palette);
     for (const GifImage& image : file.images) {
-        if (image.transparent)
-            out << quint8{'!'} << quint8{0xF9} << quint8{4} << quint8{1} << quint16{0} << *image.transparent
-                << quint8{0};
+        auto controls = image.controls;
+        if (image.transparent) controls.push_back(image.transparent);
+        for (const std::optional<uchar>& transparent : controls)
+            out << quint8{'!'} << quint8{0xF9} << quint8{4} << static_cast<quint8>(transparent ? 1 : 0)
+                << quint16{0} << transparent.value_or(0) << quint8{0};
         out << quint8{','} << static_cast<quint16>(image.place.left())
             << static_cast<quint16>(image.place.top()) << static_cast<quint16>(image.place.width())
             << static_cast<quint16>(image.place.height())
@@ -127,7 +129,7 @@ QByteArray GifBytes(const GifFile& file) {
         const auto& palette = image.palette.empty() ? file.palette : image.palette;
         const QByteArray codes =
             Compress(image.interlaced ? Interlaced(image.indexes, image.place.size()) : image.indexes,
-                     IndexBits(palette.size()), file.clear_when_full);
+                     image.code_size ? image.code_size : IndexBits(palette.size()), file.clear_when_full);
         out.writeRawData(codes.data(), static_cast<int>(codes.size()));
     }
     out << quint8{';'};

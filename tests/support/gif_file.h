@@ -16,6 +16,9 @@ struct GifImage {
     std::vector<uchar> indexes;  // row by row from the top, whatever the storage order
     bool interlaced = false;
     std::optional<uchar> transparent;
+    // Graphic control extensions written before that of `transparent`, each with a transparent index or none.
+    std::vector<std::optional<uchar>> controls;
+    int code_size = 0;  // the LZW minimum code size; 0 for the least that the palette needs
 };
 
 struct GifFile {

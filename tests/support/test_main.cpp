@@ -18,6 +18,7 @@ class HomePerTest : public testing::EmptyTestEventListener {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const tavu::TestProgramFolder folder;
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new HomePerTest);
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" TAVU_TESTS_DIR "support/offscreen.json");

@@ -2,12 +2,15 @@
 #include <QDir>
 #include <QRegularExpression>
 
+#include "install/delivery.h"
 #include "picture/decoder.h"
+#include "picture/picture_types.h"
 #include "platform/file_list.h"
 #include "platform/mime_apps.h"
 #include "platform/process.h"
 #include "platform/safe_file.h"
 #include "platform/system_paths.h"
+#include "saveas/packing.h"
 #include "services/context_menu.h"
 #include "services/language.h"
 #include "services/settings.h"
@@ -26,16 +29,18 @@ const QString kJpeg = "image/jpeg";
 
 class FromTheArchive : public testing::Test {
 protected:
-    // With a file of the user's in the way, Setup says under what name it kept that.
-    void UnpackAndInstall(bool keeps_a_file = false) {
+    // With a file of the user's in the way, Setup says under what name it kept that. The languages are listed
+    // in the order of their names, English first.
+    void UnpackAndInstall(bool keeps_a_file = false, const QString& language = "English") {
         const QString downloads = InHome("my downloads/");
         ASSERT_TRUE(RunProgram("tar", {"--extract", "--file", TAVU_PACKAGE, "--directory", downloads}));
         const QString delivery = downloads + ListFolders(downloads).value(0) + '/';
+        UseLanguage(ReadLanguage(delivery, language));
 
         Program& setup = desktop.Start(delivery + "Setup");
         desktop.Focus("Tavu Setup");
-        desktop.Press("Return Return");
-        if (keeps_a_file) desktop.Confirm("Files kept");
+        desktop.Press(language == "English" ? "Return Return" : "Down Return Return");
+        if (keeps_a_file) desktop.Confirm(Tr(Text::SetupKeptAsideTitle));
         // A reinstall finds the registry written already, but not the list of what it installed.
         ASSERT_TRUE(WaitUntil([&] {
             return RegisteredInstallation().has_value() && NameIsTaken(at.InstallPath + "Installed.dat");
@@ -120,6 +125,63 @@ TEST_F(FromTheArchive, AnUpgradeOverAnEarlierInstallationReplacesItsFilesAndTheU
     desktop.Confirm("Tavu Uninstaller");
     desktop.Confirm(Tr(Text::UninstallDoneTitle));
     EXPECT_FALSE(NameIsTaken(at.InstallPath));
+}
+
+// Into a folder that already holds the user's files, some with the names of Tavu's own or in its folders; a
+// collection viewed; then the uninstaller. Every byte of the user's is still there, under its own name or the
+// one that Setup showed, and nothing of Tavu's is.
+class IntoTheUsersFolder : public FromTheArchive, public testing::WithParamInterface<const char*> {};
+INSTANTIATE_TEST_SUITE_P(, IntoTheUsersFolder, testing::Values("English", "Nederlands"),
+                         [](const auto& param_info) { return std::string(param_info.param); });
+
+TEST_P(IntoTheUsersFolder, KeepsEveryByteOfTheUsersAndLeavesNothingOfTavus) {
+    const std::pair<QString, QString> users[] = {
+        {"Setup", "Setup"},
+        {"Linkor", "Linkor"},
+        {"Installed.dat", "Installed_1.dat"},
+        {"Language Files/Mine.lng", "Language Files/Mine.lng"},
+        {"Temp/Mail.dat", "Temp/Mail_1.dat"},
+        {"Temp/Mail/mine.jpg", "Temp/Mail/mine.jpg"},
+        {"Help/tavu_help.htm", "Help/tavu_help_1.htm"},
+        {"holiday.jpg", "holiday.jpg"},
+    };
+    QMap<QString, QByteArray> expected;
+    for (const auto& [file, kept_as] : users) {
+        const QString path = InHome(".local/opt/Tavu/" + file);
+        if (file.endsWith(".jpg")) {
+            WritePicture(path);
+        } else {
+            WriteFile(path, "the user's " + file.toUtf8());
+        }
+        expected.insert(kept_as, ReadFile(path));
+    }
+    const QString photos = InHome("trip/");
+    WritePicture(photos + "a.jpg");
+    WritePicture(photos + "b.jpg");
+    Progress progress;
+    ASSERT_TRUE(PackFolder(photos, InHome("trip.tavu"), progress).failed.isEmpty());
+
+    ASSERT_NO_FATAL_FAILURE(UnpackAndInstall(true, GetParam()));
+    ASSERT_NO_FATAL_FAILURE(StartViewerAndTakeOver());
+    Program& viewer = desktop.Start(at.InstallPath + "Tavu", {"/OV", InHome("trip.tavu")});
+    ASSERT_TRUE(WaitUntil([&] { return ListPictures(at.CollectionFolder).size() == 2; }));
+    desktop.PressIn("Tavu", "alt+F4");
+    ASSERT_EQ(viewer.ExitStatus(), 0);
+    ASSERT_EQ(ListPictures(at.CollectionFolder).size(), 2);  // the viewer's work, left for its next start
+
+    ASSERT_TRUE(LaunchEntry(menu + Tr(Text::UninstallShortcut) + ".desktop"));
+    desktop.Confirm("Tavu Uninstaller");
+    desktop.Confirm(Tr(Text::UninstallDoneTitle));
+
+    EXPECT_THAT(FileStampsBelow(at.InstallPath).keys().replaceInStrings(at.InstallPath, QString()),
+                testing::UnorderedElementsAreArray(expected.keys()));
+    for (const auto& [file, bytes] : expected.asKeyValueRange()) {
+        EXPECT_EQ(ReadFile(at.InstallPath + file), bytes) << file.toStdString();
+    }
+    EXPECT_THAT(UserEntries(), IsEmpty());
+    EXPECT_THAT(ListFiles(HomeFolder() + "Desktop"), IsEmpty());
+    EXPECT_FALSE(NameIsTaken(SystemFolder() + "Tavu_uninst"));
+    EXPECT_FALSE(RegisteredInstallation());
 }
 
 // A shortcut job file cut short is told in the box of every program; Yes lets Linkor end as it would.

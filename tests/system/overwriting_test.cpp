@@ -1,5 +1,6 @@
 // Every road that writes over a user's file, stopped part-way by a full disk and by a kill.
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -207,6 +208,7 @@ TEST_P(Overwriting, LeavesTheOldFileOrTheNewOne) {
     });
     EXPECT_EQ(killed.Wait(), -1);
     EXPECT_EQ(ReadFile(path), old_bytes);
+    EXPECT_EQ(ListFiles(QDir::tempPath() + '/'), QStringList()) << "left in the temporary folder";
 
     const QStringList old_names = ListFiles(folder);
     {

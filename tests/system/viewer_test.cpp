@@ -1,13 +1,17 @@
 // The real viewer, known only by its keys, its pixels and its files.
+#include <filesystem>
+
 #include "picture/decoder.h"
 #include "platform/paths.h"
 #include "platform/process.h"
 #include "platform/safe_file.h"
 #include "platform/system_paths.h"
 #include "saveas/packing.h"
+#include "services/associations.h"
 #include "services/language.h"
 #include "services/settings.h"
 #include "support/file_manager.h"
+#include "support/print_system.h"
 #include "support/test_installation.h"
 #include "support/test_pictures.h"
 #include "support/testing.h"
@@ -70,6 +74,17 @@ TEST_F(RealViewer, StepsWithWrapPastAnUnreadableFileAndDeletes) {
     desktop.Press("alt+f Up Return");
     EXPECT_EQ(viewer.ExitStatus(), 0);
     EXPECT_EQ(settings.LastFolder(), InHome("my photos/"));
+}
+
+// Where the desktop is Wayland with X11 beside it, the viewer takes X11 on purpose, without a word.
+TEST_F(RealViewer, StartsOnAWaylandDesktopWithoutAWarning) {
+    qunsetenv("QT_QPA_PLATFORM");
+    qputenv("WAYLAND_DISPLAY", "wayland-0");
+    qputenv("XDG_SESSION_TYPE", "wayland");
+    Program& viewer = View(red, Qt::red);
+    desktop.Press("alt+f Up Return");
+    EXPECT_EQ(viewer.ExitStatus(), 0);
+    EXPECT_EQ(viewer.Process().readAllStandardError(), QByteArray());
 }
 
 TEST_F(RealViewer, AllFiveZooms) {
@@ -148,6 +163,24 @@ TEST_F(RealViewer, PrintsInsideTheMarginsAndTakesNoHandOverMeanwhile) {
     EXPECT_NEAR(printed.height(), 507, 3);
 }
 
+TEST_F(RealViewer, PrintsOnAQueueAndTellsAJobThatItRefuses) {
+    if (const QString why = PrintSystem::Unavailable(); !why.isEmpty()) GTEST_SKIP() << why.toStdString();
+    PrintSystem service;
+    if (!service.Started()) GTEST_SKIP() << "The print service does not start here: " << service.Log();
+    Program& printing = Start({"/P", red});
+    desktop.Confirm("Print");
+    EXPECT_EQ(printing.ExitStatus(), 0);
+    ASSERT_TRUE(WaitUntil([&] { return service.Jobs().size() == 1; }));
+
+    Program& refused = Start({"/P", green});
+    desktop.Focus("Print");
+    service.RefuseJobs();
+    desktop.Confirm("Print");
+    desktop.Confirm(Tr(Text::ErrorTitle));
+    EXPECT_EQ(refused.ExitStatus(), 1);
+    EXPECT_EQ(service.Jobs().size(), 1);
+}
+
 TEST_F(RealViewer, TheSwitchesForCollections) {
     Progress unseen;
     const QString collection = InHome("here/album.Tavu");
@@ -177,6 +210,31 @@ TEST_F(RealViewer, TheSwitchesForSaveAsAndWallpaper) {
 
     EXPECT_EQ(Start({"/ZOA", blue}).ExitStatus(), 0);
     EXPECT_TRUE(IsNear(LoadPicture(GetSystemPath("WINDOWS") + "/Tavu_Wallpaper.bmp").pixel(0, 0), Qt::blue));
+}
+
+// Without a desktop environment, under the window manager alone, xdg-open reads Tavu's desktop entry itself
+// and looks the program up by the first word of its command. That road cannot take a folder with a blank.
+TEST_F(RealViewer, XdgOpenShowsACollectionAndATakenOverPicture) {
+    const Installation plain(InHome("apps/Tavu/"));
+    std::filesystem::copy(at.InstallPath.toStdString(), plain.InstallPath.toStdString(),
+                          std::filesystem::copy_options::recursive);
+    Progress unseen;
+    const QString collection = InHome("trip.tavu");
+    PackFolder(InHome("my photos/"), collection, unseen);
+    RegisterFileTypes(plain);
+
+    Program& opening = desktop.Start("/usr/bin/xdg-open", {collection});
+    EXPECT_TRUE(Shows(Qt::red));
+    desktop.Focus("Tavu");
+    desktop.Press("alt+f Up Return");
+    EXPECT_EQ(opening.ExitStatus(), 0);
+    ASSERT_TRUE(desktop.WaitUntilGone("Tavu"));
+
+    ASSERT_TRUE(TakeOver(plain, {}, PictureType::Jpeg));
+    const QString photo = WritePicture(InHome("elsewhere/a.jpg"), PlainPicture({300, 200}, Qt::yellow));
+    desktop.Start("/usr/bin/xdg-open", {photo});
+    EXPECT_TRUE(Shows(Qt::yellow));
+    EXPECT_EQ(desktop.Windows("Tavu").size(), 1);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <QStringList>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -18,6 +19,10 @@ constexpr char kTopLevelDomains[] =
     "PS PT PW PY QA RE RO RU RW SA SB SC SD SE SG SH SI SJ SK SL SM SN SO SR ST SV SY SZ TC TD TF TG TH "
     "TJ TK TM TN TO TP TR TT TV TW TZ UA UG UK UM US UY UZ VA VC VE VG VI VN VU WF WS YE YT YU ZA ZM ZW";
 
+bool IsAscii(QStringView text) {
+    return std::ranges::all_of(text, [](QChar c) { return c.unicode() < 0x80; });
+}
+
 }  // namespace
 
 bool IsDottedAddress(const QString& text) {
@@ -28,17 +33,27 @@ bool IsDottedAddress(const QString& text) {
 }
 
 bool IsValidDomain(const QString& domain) {
-    const QString name = domain.trimmed().toUpper();
+    const QString name = AsciiDomain(domain.trimmed()).toUpper();
     if (IsDottedAddress(name)) return true;
     const QStringList labels = name.split('.');
-    return labels.size() >= 2 && QString(kTopLevelDomains).contains(labels.last());
+    static const QStringList known = QString(kTopLevelDomains).split(' ');
+    return labels.size() >= 2 && known.contains(labels.last());
 }
 
 bool IsValidAddress(const QString& address) {
     const QStringList parts = address.split('@');
     // A server takes a mailbox name in plain ASCII only, so anything else is refused here, not by it.
-    const bool ascii = std::ranges::all_of(parts.first(), [](QChar c) { return c.unicode() < 0x80; });
-    return parts.size() == 2 && ascii && IsValidDomain(parts.last());
+    return parts.size() == 2 && IsAscii(parts.first()) && IsValidDomain(parts.last());
+}
+
+QString AsciiDomain(const QString& domain) {
+    return IsAscii(domain) ? domain : QString::fromLatin1(QUrl::toAce(domain));
+}
+
+QString AsciiAddress(const QString& address) {
+    const qsizetype at = address.lastIndexOf('@');
+    const QString domain = AsciiDomain(address.sliced(at + 1));
+    return at < 0 || domain.isEmpty() ? address : address.first(at + 1) + domain;
 }
 
 bool FitsInBrackets(const QString& address) {

@@ -21,6 +21,18 @@ QStringList AllRecipients(const MailMessage& message) {
     return addresses;
 }
 
+// Servers and their DNS know a domain of letters of any script only by its ASCII form.
+Mailbox AsSent(Mailbox mailbox) {
+    mailbox.address = AsciiAddress(mailbox.address);
+    return mailbox;
+}
+
+QList<Mailbox> AsSent(const QList<Mailbox>& mailboxes) {
+    QList<Mailbox> sent;
+    for (const Mailbox& mailbox : mailboxes) sent << AsSent(mailbox);
+    return sent;
+}
+
 bool CanBeSent(const QList<Mailbox>& mailboxes) {
     return std::ranges::all_of(mailboxes, FitsInBrackets, &Mailbox::address);
 }
@@ -70,10 +82,11 @@ void SMTP::Disconnect() {
 
 MailMessage SMTP::ComposeMessage() const {
     MailMessage message = draft_;
-    message.sender = {from(), FromDisplayName()};
-    message.to = to_.Mailboxes();
-    message.cc = cc_.Mailboxes();
-    message.bcc = bcc_.Mailboxes();
+    message.sender = AsSent({from(), FromDisplayName()});
+    message.to = AsSent(to_.Mailboxes());
+    message.cc = AsSent(cc_.Mailboxes());
+    message.bcc = AsSent(bcc_.Mailboxes());
+    message.reply_to = AsciiAddress(draft_.reply_to);
     message.mime = EncodeType() == kMimeEncoding;
     return message;
 }
@@ -111,7 +124,8 @@ void SMTP::OpenConversation() {
     if (SMTPHost().isEmpty()) throw MailError(mail_error::kSmtpHost);
 
     const Credentials credentials{Username(), Password()};
-    const QString own_domain = from().sliced(from().indexOf('@') + 1);
+    const QString sender = AsciiAddress(from());
+    const QString own_domain = sender.sliced(sender.indexOf('@') + 1);
     try {
         if (UsePopAuthentication()) conversation_.LogInAtPop3(POP3Host(), credentials, CurrentPatience());
         conversation_.Open(SMTPHost(), SMTPPort(), own_domain,

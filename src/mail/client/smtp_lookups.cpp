@@ -42,7 +42,8 @@ QString SMTP::MXQuery(const QString& domain) {
     const QString name = domain.trimmed();
     RaiseStatus(name.isEmpty() ? "Performing MX Query" : "Performing MX Query, Domain: " + name);
     try {
-        return LookupMX(name);
+        const QString ascii = AsciiDomain(name);
+        return LookupMX(ascii.isEmpty() ? name : ascii);
     } catch (const MailError& error) {
         RaiseStatus(error.what());
         return {};

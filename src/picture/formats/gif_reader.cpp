@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <new>
 #include <optional>
-#include <vector>
 
 #include "picture/formats/format_reader.h"
 
@@ -14,42 +17,67 @@ namespace {
 
 constexpr QRgb kWhite = qRgb(255, 255, 255);
 
-// Unpacks a frame's LZW codes into palette indexes.
+struct FreeMemory {
+    void operator()(uchar* memory) const { std::free(memory); }
+};
+
+// Unpacks a frame's LZW codes into palette indexes. Every string of the code table already stands somewhere
+// in the output, so a code is unpacked by copying that span: the table holds spans, not strings.
 class CodeReader {
 public:
-    explicit CodeReader(ByteReader& bytes) : bytes_(bytes), index_bits_(bytes.Byte()) {
-        RequireSound(index_bits_ >= 1 && index_bits_ <= 8);
+    CodeReader(ByteReader& bytes, size_t pixels)
+        : bytes_(bytes),
+          index_bits_(bytes.Byte()),
+          pixels_(pixels),
+          indexes_(static_cast<uchar*>(std::calloc(pixels + kSlack, 1))) {
+        if (!indexes_) throw std::bad_alloc();
+        // 12 bits is the widest code, and a clear code of 12 bits leaves none for strings.
+        RequireSound(index_bits_ >= 1 && index_bits_ < kLongestCode);
         clear_code_ = 1 << index_bits_;
         Clear();
     }
 
-    // Appends what the next code stands for.
-    void Unpack(std::vector<uchar>& indexes) {
-        const int code = NextCode();
-        if (code == clear_code_) return Clear();
-        const size_t start = indexes.size();
-        if (previous_.length > 0 && next_code_ < kMostCodes) {
-            table_[next_code_++] = {previous_.start, previous_.length + 1};
-            if (next_code_ >= 1 << code_bits_ && next_code_ < kMostCodes) ++code_bits_;
+    const uchar* Indexes() const { return indexes_.get(); }
+
+    // Unpacks at most `count` codes; true once all pixels are in.
+    bool Unpack(int count) {
+        uchar* const out = indexes_.get();
+        for (; count > 0 && written_ < pixels_; --count) {
+            const int code = NextCode();
+            if (code == clear_code_) {
+                Clear();
+                continue;
+            }
+            if (previous_.length > 0 && next_code_ < kMostCodes) {
+                table_[next_code_++] = {previous_.start, previous_.length + 1};
+                if (next_code_ >= 1 << code_bits_ && code_bits_ < kLongestCode) ++code_bits_;
+            }
+            // The end code is no picture either: all pixels come before it.
+            RequireSound(code < next_code_ && code != clear_code_ + 1);
+            const size_t start = written_;
+            if (code < clear_code_) {
+                // An index past the palette's 256 keeps its lowest byte, as other readers show it.
+                out[start] = static_cast<uchar>(code);
+                previous_ = {start, 1};
+            } else {
+                const Span string = table_[code];
+                // The newest string ends in its own first index, which is therefore written first.
+                out[start] = out[string.start];
+                CopyEarlier(out + start + 1, out + string.start + 1, string.length - 1);
+                previous_ = string;
+                previous_.start = start;
+            }
+            written_ += previous_.length;
         }
-        // The end code is no picture either: all pixels come before it.
-        RequireSound(code < next_code_ && code != clear_code_ + 1);
-        if (code < clear_code_) {
-            indexes.push_back(code);
-        } else {
-            // The newest string ends in its own first index, which is written first.
-            const Span string = table_[code];
-            indexes.resize(start + string.length);
-            indexes[start] = indexes[string.start];
-            std::copy_n(indexes.begin() + string.start + 1, string.length - 1, indexes.begin() + start + 1);
-        }
-        previous_ = {start, indexes.size() - start};
+        return written_ >= pixels_;
     }
 
 private:
     static constexpr int kMostCodes = 4096;
+    static constexpr int kLongestCode = 12;
+    // Room behind the last pixel for the longest string and for copying in whole words.
+    static constexpr size_t kSlack = kMostCodes + 2 * sizeof(quint64);
 
-    // Every string of the table already stands somewhere in the output.
     struct Span {
         size_t start = 0;
         size_t length = 0;
@@ -61,28 +89,75 @@ private:
         previous_ = {};
     }
 
-    int NextCode() {
-        for (; bit_count_ < code_bits_; bit_count_ += 8, --left_in_block_) {
-            if (left_in_block_ == 0) left_in_block_ = bytes_.Byte();
-            RequireSound(left_in_block_ > 0);
-            bits_ |= bytes_.Byte() << bit_count_;
+    // Copies a span that ends before `to` a word at a time; what it writes past its end is written again
+    // later.
+    static void CopyEarlier(uchar* to, const uchar* from, size_t length) {
+        for (size_t done = 0; done < length; done += sizeof(quint64)) {
+            quint64 word = 0;
+            std::memcpy(&word, from + done, sizeof word);
+            std::memcpy(to + done, &word, sizeof word);
         }
-        const int code = bits_ & ((1 << code_bits_) - 1);
+    }
+
+    int NextCode() {
+        if (bit_count_ < code_bits_) FillBits();
+        RequireSound(bit_count_ >= code_bits_);
+        const int code = static_cast<int>(bits_ & ((1U << code_bits_) - 1));
         bits_ >>= code_bits_;
         bit_count_ -= code_bits_;
         return code;
     }
 
+    // Takes in whole bytes while they fit, across the lengths that cut the data into blocks. The end of the
+    // data or of the file ends it; only a code that is then still needed makes the picture damaged.
+    void FillBits() {
+        constexpr int kRoom = 64 - 8;
+        while (bit_count_ <= kRoom) {
+            if (left_in_block_ == 0) {
+                if (ended_ || !NextByte(left_in_block_) || left_in_block_ == 0) {
+                    ended_ = true;
+                    return;
+                }
+            }
+            int byte = 0;
+            if (!NextByte(byte)) {
+                ended_ = true;
+                return;
+            }
+            --left_in_block_;
+            bits_ |= static_cast<quint64>(byte) << bit_count_;
+            bit_count_ += 8;
+        }
+    }
+
+    bool NextByte(int& byte) {
+        if (at_ == ahead_.size()) {
+            ahead_ = bytes_.NextBlock();
+            at_ = 0;
+            if (ahead_.empty()) return false;
+        }
+        byte = static_cast<uchar>(ahead_[at_++]);
+        return true;
+    }
+
     ByteReader& bytes_;
     int index_bits_;
+    size_t pixels_;
+    // Zeroed by the system and touched only where pixels come, so that a frame that claims more than its data
+    // holds costs no more than the data does.
+    std::unique_ptr<uchar[], FreeMemory> indexes_;
+    size_t written_ = 0;
     int clear_code_ = 0;
     int code_bits_ = 0;
     int next_code_ = 0;
     std::array<Span, kMostCodes> table_;
     Span previous_;
-    int bits_ = 0;
+    QByteArrayView ahead_;  // what the reader has handed out and is not yet taken
+    qsizetype at_ = 0;
+    quint64 bits_ = 0;
     int bit_count_ = 0;
     int left_in_block_ = 0;
+    bool ended_ = false;
 };
 
 // An interlaced frame stores every eighth row, then the rows halfway between those it has, three times over.
@@ -110,17 +185,14 @@ public:
         while ((introducer = bytes_.Byte()) == '!') ReadExtension();
         RequireSound(introducer == ',');
         ReadFrameHeader();
-        codes_.emplace(bytes_);
+        codes_.emplace(bytes_, static_cast<size_t>(frame_.width()) * frame_.height());
     }
 
     QSize Size() const override { return size_; }
 
     bool Prepare() override {
-        constexpr int kCodesAtATime = 256;
-        const size_t needed = static_cast<size_t>(frame_.width()) * frame_.height();
-        if (indexes_.empty()) indexes_.reserve(needed);
-        for (int i = 0; i < kCodesAtATime && indexes_.size() < needed; ++i) codes_->Unpack(indexes_);
-        return indexes_.size() >= needed;
+        constexpr int kCodesAtATime = 4096;
+        return codes_->Unpack(kCodesAtATime);
     }
 
     void ReadRow(QRgb* row) override {
@@ -129,7 +201,7 @@ public:
         if (y < shown_.top() || y > shown_.bottom()) return;
         const int frame_row = y - frame_.top();
         const size_t place = interlaced_ ? InterlacedPlace(frame_row, frame_.height()) : frame_row;
-        const uchar* stored = indexes_.data() + place * frame_.width();
+        const uchar* stored = codes_->Indexes() + place * frame_.width();
         for (int x = shown_.left(); x <= shown_.right(); ++x) row[x] = palette_[stored[x - frame_.left()]];
     }
 
@@ -150,6 +222,8 @@ private:
             const int green = bytes_.Byte();
             palette_[i] = qRgb(red, green, bytes_.Byte());
         }
+        // An index past it is no colour, so white, as for the background; also where an earlier palette was.
+        std::fill(palette_.begin() + colours, palette_.end(), kWhite);
         return colours;
     }
 
@@ -159,6 +233,8 @@ private:
         while (const int length = bytes_.Byte()) {
             if (label == kGraphicControl && length == 4) {
                 const quint32 control = bytes_.Number(4);
+                // Of several before one frame, the last holds.
+                transparent_index_.reset();
                 if (control & 1) transparent_index_ = control >> 24;
             } else {
                 bytes_.Skip(length);
@@ -172,8 +248,9 @@ private:
         frame_ = QRect(QPoint(offset.width(), offset.height()), ReadPair());
         // Its pixels are all kept, also those off the screen, so it is held to the limit of a picture too.
         RequireSound(!frame_.isEmpty() && qint64{frame_.width()} * frame_.height() <= kMostPixels);
-        // Some writers state no screen.
-        if (size_.isEmpty()) size_ = QSize(frame_.right() + 1, frame_.bottom() + 1);
+        // Some writers state no screen, or one side of it: the frame then gives what is missing.
+        if (size_.width() == 0) size_.setWidth(frame_.right() + 1);
+        if (size_.height() == 0) size_.setHeight(frame_.bottom() + 1);
         shown_ = frame_ & QRect(QPoint(0, 0), size_);
         const int flags = bytes_.Byte();
         interlaced_ = flags & kInterlaced;
@@ -190,7 +267,6 @@ private:
     std::array<QRgb, 256> palette_{};
     std::optional<quint8> transparent_index_;
     std::optional<CodeReader> codes_;
-    std::vector<uchar> indexes_;
     int next_row_ = 0;
 };
 

@@ -13,6 +13,7 @@
 #include "platform/widgets.h"
 #include "services/image_box.h"
 #include "services/language.h"
+#include "services/view_layout.h"
 #include "viewer/key_repeats.h"
 #include "viewer/picture_cache.h"
 #include "viewer/slideshow/slideshow_rules.h"
@@ -94,7 +95,7 @@ private:
         } catch (const UnreadablePicture&) {
             // The screen stays black and the show goes on.
         }
-        const QSize logical = slide.size() / devicePixelRatioF();
+        const QSize logical = LogicalSizeFor(slide.size(), devicePixelRatioF());
         Picture1->setGeometry({QPoint(width() - logical.width(), height() - logical.height()) / 2, logical});
         Picture1->SetImage(slide);
         repaint();
@@ -172,7 +173,7 @@ private:
     SlideshowPace pace_;
     QString shown_;
     const PictureCache::SizeRule size_rule_ = [this](QSize picture) {
-        return SlideSize(picture, size() * devicePixelRatioF());
+        return SlideSize(picture, DevicePixelsOf(size(), devicePixelRatioF()));
     };
     PictureCache cache_{size_rule_};
     Turning turning_{150ms};

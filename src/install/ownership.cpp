@@ -1,0 +1,146 @@
+#include "install/ownership.h"
+
+#include "install/delivery.h"
+#include "platform/desktop_entry.h"
+#include "platform/file_list.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "platform/safe_file.h"
+#include "recordfile/record_file.h"
+#include "recordfile/store_error.h"
+#include "services/help_page.h"
+#include "services/language.h"
+#include "services/product.h"
+
+namespace tavu {
+namespace {
+
+// The second column of a record says what it holds; the installed files have none, as an earlier list.
+const QString kAsideWord = QStringLiteral("ASIDE");
+const QString kFoundWord = QStringLiteral("FOUND");
+const QString kLauncherWord = QStringLiteral("LAUNCHER");
+
+// The record files that Tavu makes when they are first needed, and the hand-over files of the Temp folder.
+const QStringList kRecordFilesMadeLater{"Association.dat", "Contacts.dat", "Translate.dat"};
+const QStringList kHandOverFiles{"Dbklik.dat", "Mail.dat", "SaveAs.dat", "SaveAsErr.dat", "Slideshow.dat"};
+
+// An installation by a Setup that kept no list holds Tavu's programs and, beside them, a settings file that
+// reads as Tavu's own or the registry's word that Tavu is installed there. A user's folder has neither by
+// chance, even where it holds files with the names of Tavu's.
+bool IsEarlierInstallation(const QString& install_path) {
+    for (const QString& program : kInstalledPrograms) {
+        if (!IsProgramFile(install_path + program)) return false;
+    }
+    const auto registered = RegisteredInstallation();
+    return (registered && registered->InstallPath == install_path) ||
+           IsOwnRecordFile(install_path + kUserFiles.first());
+}
+
+// That Setup replaced every delivered file, but kept the settings and the templates whatever they held.
+QStringList EarlierInstalledFiles(const QString& install_path) {
+    QStringList files;
+    for (const QString& file : DeliveredFiles()) {
+        const QString path = install_path + file;
+        if (IsLink(path) || !(kUserFiles.contains(file) ? IsOwnRecordFile(path) : FileExists(path))) continue;
+        files << file;
+    }
+    const Installation at(install_path);
+    for (const QString& name : ListFiles(at.LanguageFolder, {kLanguageExtension})) {
+        if (!IsLink(at.LanguageFolder + name))
+            files << (at.LanguageFolder + name).sliced(install_path.size());
+    }
+    return files;
+}
+
+// Ours is a list of the append layout, which no other record file of Tavu's has.
+std::optional<QList<Record>> ReadRecord(const QString& path) {
+    if (!IsOwnRecordFile(path)) return std::nullopt;
+    const RecordFile file = RecordFile::Parse(ReadFile(path));
+    const auto section = file.Find(kAppendIndex);
+    if (!section || !section->is_append) return std::nullopt;
+    return file.Records(kAppendIndex);
+}
+
+}  // namespace
+
+Ownership ReadOwnership(const QString& install_path) {
+    Ownership ownership;
+    std::optional<QList<Record>> records;
+    try {
+        records = ReadRecord(install_path + kInstalledFilesList);
+    } catch (const FileError&) {
+    } catch (const StoreError&) {
+    }
+    if (!records) {
+        if (IsEarlierInstallation(install_path)) {
+            ownership.installed = EarlierInstalledFiles(install_path);
+            ownership.known = true;
+        }
+        return ownership;
+    }
+    ownership.known = ownership.recorded = true;
+    for (const Record& record : *records) {
+        const QString path = record.Column(1).Text();
+        const QString kind = record.Column(2).Text();
+        if (kind.isEmpty()) {
+            ownership.installed << path;
+        } else if (kind == kAsideWord) {
+            ownership.kept_aside << KeptAside{path, record.Column(3).Text()};
+        } else if (kind == kFoundWord) {
+            ownership.found << path;
+        } else if (kind == kLauncherWord) {
+            ownership.launchers << path;
+        }
+    }
+    return ownership;
+}
+
+void WriteOwnership(const QString& install_path, const Ownership& ownership) {
+    RecordFile list(ProductHeader(), FileKey(), RecordFile::Layout::Append);
+    // Every record of a file has as many values as its first.
+    const auto add = [&](const QString& path, const QString& kind = {}, const QString& aside = {}) {
+        list.Add(kAppendIndex, {.values = {Literal(path), Literal(kind), Literal(aside)}});
+    };
+    for (const QString& file : ownership.installed) add(file);
+    for (const KeptAside& kept : ownership.kept_aside) add(kept.file, kAsideWord, kept.aside);
+    for (const QString& file : ownership.found) add(file, kFoundWord);
+    for (const QString& launcher : ownership.launchers) add(launcher, kLauncherWord);
+    WriteFile(install_path + kInstalledFilesList, list.Serialize(), {.follow_link = false});
+}
+
+QStringList RunTimeFiles(const Installation& installation) {
+    QStringList paths{HelpPagePath(installation)};
+    for (const QString& file : kRecordFilesMadeLater) paths << installation.InstallPath + file;
+    for (const QString& file : kHandOverFiles) paths << installation.TempFolder + file;
+    return paths;
+}
+
+QStringList WorkFolders(const Installation& installation) {
+    const Installation& at = installation;
+    return {at.CompressFolder, at.ComprTempFolder, at.CollectionFolder,
+            at.MailFolder,     at.ToSendFolder,    at.QueueFolder};
+}
+
+bool IsTavus(const Installation& installation, const Ownership& ownership, const QString& path) {
+    if (!ownership.known) return false;
+    if (ownership.launchers.contains(path)) return IsOwnLauncher(installation, path);
+    if (!path.startsWith(installation.InstallPath)) return false;
+    const QString below = path.sliced(installation.InstallPath.size());
+    if (below == kInstalledFilesList) return ownership.recorded;
+    if (ownership.installed.contains(below)) return true;
+    if (ownership.found.contains(below) || IsLink(path)) return false;
+    if (RunTimeFiles(installation).contains(path)) {
+        return ownership.recorded || !HasExtension(path, ".dat") || IsOwnRecordFile(path);
+    }
+    // The programs make no folders and no links in the work folders.
+    return WorkFolders(installation).contains(GetFolderOfPath(path)) && FileExists(path);
+}
+
+bool IsOwnLauncher(const std::optional<Installation>& installation, const QString& path) {
+    if (IsLink(path)) return false;
+    const auto link = GetShellLinkInfo(path);
+    return link && ((installation && link->target == installation->InstallPath + kViewerProgram) ||
+                    link->target == SystemFolder() + kUninstallerProgram);
+}
+
+}  // namespace tavu
