@@ -65,7 +65,7 @@ private:
 
     void Command1_Click() {
         if (folder_.HandOver()) return accept();
-        ShowError(Tr(Text::ProgramNotStarted) + ":\n" + folder_.Viewer(), Tr(Text::ErrorTitle));
+        ShowError(Tr(Text::ProgramNotStarted) + ":\n" + ShownName(folder_.Viewer()), Tr(Text::ErrorTitle));
     }
 
     void Command2_Click() { reject(); }

@@ -21,6 +21,7 @@
 #include "services/language.h"
 #include "services/messages.h"
 #include "services/progress_bar.h"
+#include "services/typed_text.h"
 
 namespace tavu {
 namespace {
@@ -35,8 +36,8 @@ public:
         setObjectName("Form2");
         setWindowTitle(kCaption);
         LayOut();
-        Combo1->addItems(ListLanguages(source_folder_));
-        Combo1->setCurrentIndex(std::max(Combo1->findText("English", Qt::MatchFixedString), 0));
+        AddNames(*Combo1, ListLanguages(source_folder_));
+        Combo1->setCurrentIndex(std::max(FindName(*Combo1, "English"), 0));
         Text1->setText(WithSlash(GetSystemPath("PROGRAM FILES", FolderKeywords::Installer)) + "Tavu");
         Check1->setChecked(true);
         Check2->setChecked(true);
@@ -98,7 +99,7 @@ private:
     }
 
     void LoadSetupLanguage() {
-        UseLanguage(ReadLanguage(source_folder_, Combo1->currentText()));
+        UseLanguage(ReadLanguage(source_folder_, ChosenName(*Combo1)));
         Label8->setText(Tr(Text::SetupWelcome));
         Label5->setText(Tr(Text::SetupProgress).toUpper());
         Check1->setText(WithoutMnemonic(Tr(Text::SetupDesktopShortcut)));
@@ -161,6 +162,8 @@ private:
     }
 
     void StartInstalling() {
+        // Typed or pasted as in any other box: what would break a line is tidied and shown first.
+        if (TidyTypedTexts({Text1})) return;
         install_folder_ = Text1->text();
         if (!CreatePath(install_folder_)) {
             ShowError(Tr(Text::SetupInvalidFolder), Tr(Text::SetupInvalidFolderTitle));

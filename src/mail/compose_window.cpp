@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QStyle>
 
 #include "mail/client/smtp.h"
 #include "mail/compose_rules.h"
@@ -84,9 +85,13 @@ private:
     void SetUpControls() {
         Text3->setTabChangesFocus(true);
         Text4->setReadOnly(true);
+        // One name a line, never broken: a long one can be scrolled to.
+        Text4->setLineWrapMode(QPlainTextEdit::NoWrap);
         Text4->viewport()->setBackgroundRole(QPalette::Window);
         Text4->setFocusPolicy(Qt::ClickFocus);
-        Text4->setFixedHeight(fontMetrics().lineSpacing() * 4);
+        // Four names, and below them the bar that scrolls to the end of a long one.
+        Text4->setFixedHeight(fontMetrics().lineSpacing() * 4 +
+                              style()->pixelMetric(QStyle::PM_ScrollBarExtent));
         List1->setSelectionMode(QAbstractItemView::MultiSelection);
         List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         StatusBar1->setSizeGripEnabled(false);
@@ -115,7 +120,7 @@ private:
     void ShowAttachments() {
         QStringList shown;
         for (const QString& name : attachments_.names) shown << ShownName(name);
-        Text4->setPlainText(shown.join("; "));
+        Text4->setPlainText(shown.join('\n'));
         double files_kb = 0;
         for (const QString& path : PathsOf(attachments_)) files_kb += GetFileSizeKb(path);
         const double mail_kb = EstimateMailSizeKb(files_kb, attachments_.names.size());

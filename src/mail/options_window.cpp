@@ -11,6 +11,7 @@
 #include "services/controls.h"
 #include "services/messages.h"
 #include "services/product.h"
+#include "services/typed_text.h"
 
 namespace tavu {
 namespace {
@@ -22,8 +23,8 @@ Text CaptionOf(const SelectionJob& job) {
 
 // Empty after a cancel, and for a name that will not do.
 QString AskCollectionName() {
-    const QString name = InputBox(Tr(Text::CollectionNamePrompt) + ':', Tr(Text::CollectionNameTitle),
-                                  Tr(Text::DefaultCollectionName));
+    const QString name = AskOneLine(Tr(Text::CollectionNamePrompt) + ':', Tr(Text::CollectionNameTitle),
+                                    Tr(Text::DefaultCollectionName));
     if (name.isEmpty() || !IsValidFileName(name, Tr(Text::InvalidCollectionName) + ':')) return {};
     return WithExtension(name, kCollectionExtension);
 }

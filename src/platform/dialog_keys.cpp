@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -21,6 +22,16 @@ bool IsEnter(const QKeyEvent& key) {
 
 bool IsEscape(const QKeyEvent& key) {
     return key.key() == Qt::Key_Escape && key.modifiers() == Qt::NoModifier;
+}
+
+bool IsTab(const QKeyEvent& key) { return key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab; }
+
+// A button box hands the keyboard to the first of its buttons in its own order. Where the theme puts Cancel
+// first, Tab then goes from the control before the box straight to Cancel and never reaches the main button.
+// Without the hand-over, Tab follows the window's own order; the box is asked again each time, since it
+// takes the hand-over back whenever it lays out its buttons anew.
+void LetTabFollowTheWindowsOrder(const QWidget& window) {
+    for (QDialogButtonBox* box : window.findChildren<QDialogButtonBox*>()) box->setFocusProxy(nullptr);
 }
 
 // A file dialog answers Enter in its views itself: it opens a folder.
@@ -46,8 +57,12 @@ void KeepEnter(QWidget& control) { control.setProperty(kKeepsEnter, true); }
 bool DialogKeys::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
     const auto& key = static_cast<const QKeyEvent&>(*event);
-    if (!IsEnter(key) && !IsEscape(key)) return false;
     auto* widget = static_cast<QWidget*>(watched);
+    if (IsTab(key)) {
+        LetTabFollowTheWindowsOrder(*widget->window());
+        return false;
+    }
+    if (!IsEnter(key) && !IsEscape(key)) return false;
     QDialog* dialog = DialogOf(*widget);
     if (!dialog) return false;
     QWidget* focus = QApplication::focusWidget();

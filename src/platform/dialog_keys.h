@@ -1,4 +1,5 @@
-// Enter presses a dialog's main button and Escape cancels it, from whichever control has the focus.
+// Enter presses a dialog's main button and Escape cancels it, from whichever control has the focus; Tab
+// reaches every control, that button among them.
 #pragma once
 
 #include <QObject>

@@ -1,6 +1,8 @@
 #include "platform/widgets.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
 #include "platform/desktop.h"
@@ -21,16 +23,45 @@ void ElidedLabel::paintEvent(QPaintEvent* /*event*/) {
                          foregroundRole());
 }
 
+void AddNames(QComboBox& list, const QStringList& names) {
+    for (const QString& name : names) list.addItem(ShownName(name), name);
+}
+
+int FindName(const QComboBox& list, const QString& name) {
+    return list.findData(name, Qt::UserRole, Qt::MatchFixedString);
+}
+
+QString ChosenName(const QComboBox& list) { return list.currentData().toString(); }
+
 LinkLabel::LinkLabel(const QString& text, QString address) : QLabel(text), address_(std::move(address)) {
     QFont underlined = font();
     underlined.setUnderline(true);
     setFont(underlined);
     setForegroundRole(QPalette::Link);
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->pos())) OpenWebPage(address_);
+}
+
+void LinkLabel::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (event->modifiers() & ~Qt::KeypadModifier ||
+        (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Space))
+        return QLabel::keyPressEvent(event);
+    OpenWebPage(address_);
+}
+
+// A label draws no mark of the keyboard of its own.
+void LinkLabel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (!hasFocus()) return;
+    QStylePainter painter(this);
+    QStyleOptionFocusRect mark;
+    mark.initFrom(this);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, mark);
 }
 
 }  // namespace tavu

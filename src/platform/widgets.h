@@ -1,6 +1,7 @@
 // Small helpers that every window uses.
 #pragma once
 
+#include <QComboBox>
 #include <QLabel>
 #include <QWidget>
 
@@ -32,13 +33,23 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-// A text or a logo that opens a web page when it is clicked.
+// Names from outside (files, languages) in a list to choose from: each is shown as ShownName shows it and
+// kept whole beside that, since what is shown is not always the name itself.
+void AddNames(QComboBox& list, const QStringList& names);
+// The entry of that name, found in any case; -1 when there is none.
+int FindName(const QComboBox& list, const QString& name);
+QString ChosenName(const QComboBox& list);
+
+// A text or a logo that opens a web page when it is clicked, or when it has the keyboard and Enter or space
+// is pressed.
 class LinkLabel : public QLabel {
 public:
     LinkLabel(const QString& text, QString address);
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QString address_;

@@ -10,6 +10,7 @@
 #include "picture/scaled_copies.h"
 #include "platform/application.h"
 #include "platform/paths.h"
+#include "platform/text_coding.h"
 #include "saveas/target_size.h"
 #include "services/language.h"
 
@@ -53,7 +54,7 @@ void PutReplacedPhotosFirst(const SaveTemplate& recipe, QStringList& names) {
 }
 
 Answer AskEnlarge(const QString& name, QSize own, QSize target) {
-    const QString text = Tr(Text::ThePhoto) + ' ' + name + ' ' + Tr(Text::HasResolution) + ' ' +
+    const QString text = Tr(Text::ThePhoto) + ' ' + ShownName(name) + ' ' + Tr(Text::HasResolution) + ' ' +
                          SizeText(own) + ".\n" + Tr(Text::EnlargeQuestion) + " (" + SizeText(target) + ") ?";
     return AskYesNo(text, Tr(Text::EnlargeTitle)) ? Answer::Yes : Answer::No;
 }

@@ -3,6 +3,8 @@
 #include <QLineEdit>
 
 #include "platform/dialogs.h"
+#include "platform/paths.h"
+#include "platform/text_coding.h"
 #include "services/language.h"
 
 namespace tavu {
@@ -56,9 +58,27 @@ bool TidyAskedTexts(const QList<QString*>& texts) {
     return changed;
 }
 
+QString AskOneLine(const QString& prompt, const QString& title, QString proposal) {
+    for (;;) {
+        QString typed = InputBox(prompt, title, proposal);
+        if (!TidyAskedTexts({&typed})) return typed;
+        proposal = typed;
+    }
+}
+
+QString ChooseTidiedFileToSave(QWidget* owner, const QString& title, QString proposed_path,
+                               const FileFilter& filter) {
+    for (;;) {
+        const QString chosen = ChooseFileToSave(owner, title, proposed_path, filter);
+        QString name = GetFileName(chosen);
+        if (!TidyAskedTexts({&name})) return chosen;
+        proposed_path = GetFolderOfPath(chosen) + name;
+    }
+}
+
 bool IsStorablePath(const QString& path) {
     if (FitsOnOneLine(path)) return true;
-    ShowError(Tr(Text::PathNotStorable) + '\n' + OnOneLine(path), Tr(Text::ErrorTitle));
+    ShowError(Tr(Text::PathNotStorable) + '\n' + ShownName(path), Tr(Text::ErrorTitle));
     return false;
 }
 

@@ -3,14 +3,15 @@
 
 #include <QComboBox>
 
+#include "platform/widgets.h"
 #include "services/language.h"
 
 namespace tavu {
 
 // The language in force is chosen, or else the first.
 inline void FillLanguageList(const Installation& installation, QComboBox& list) {
-    list.addItems(ListLanguages(installation.LanguageFolder));
-    list.setCurrentIndex(std::max(list.findText(LanguageTable().name, Qt::MatchFixedString), 0));
+    AddNames(list, ListLanguages(installation.LanguageFolder));
+    list.setCurrentIndex(std::max(FindName(list, LanguageTable().name), 0));
 }
 
 }  // namespace tavu

@@ -15,6 +15,8 @@ namespace {
 LinkLabel* Logo(const char* name, const QString& icon, int size, const QString& address) {
     auto* logo = Named<LinkLabel>(name, QString(), address);
     logo->setPixmap(Icon(icon).pixmap(QSize(size, size), logo->devicePixelRatioF()));
+    // The link in words beside it goes to the same page, and takes the keyboard.
+    logo->setFocusPolicy(Qt::NoFocus);
     return logo;
 }
 

@@ -308,6 +308,11 @@ TEST_F(Wizard, EnterLeadsThroughEveryStepInTheChosenLanguage) {
             PressEnter(wizard);
             EXPECT_EQ(Title(wizard), "Map kiezen");
         }
+        user.Reads(Tr(Text::TypedTextTidied));
+        Find<QLineEdit>(wizard, "Text1").setText(at.InstallPath + "\tTavu\n");
+        PressEnter(wizard);
+        EXPECT_EQ(Find<QLineEdit>(wizard, "Text1").text(), at.InstallPath + " Tavu ");
+        EXPECT_EQ(Title(wizard), "Map kiezen");
         GoToShortcuts(wizard);
         PressEnter(wizard);
         EXPECT_EQ(Title(wizard), "Voltooid");

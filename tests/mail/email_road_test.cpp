@@ -4,6 +4,8 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include "mail/compose_rules.h"
 #include "platform/application_settings.h"
@@ -51,7 +53,7 @@ struct EmailRoad : SelectionFixture {
         EXPECT_THAT(mail.recipients, ElementsAre("bob@example.com", "cas@example.com"));
         EXPECT_EQ(mail.headers["Subject"], "Zomer in Ελλάδα");
         EXPECT_EQ(mail.text, "Hello\r\n.\r\nBye\r\n\r\n\r\n" + kNote + "\r\n");
-        EXPECT_EQ(mail.Files().keys().join("; "), listed);
+        EXPECT_EQ(mail.Files().keys().join('\n'), listed);
         return mail.Files();
     }
 
@@ -91,6 +93,25 @@ TEST_F(EmailRoad, ACollectionNeedsAGoodNameAndLeavesAnEarlierOneAlone) {
 TEST_F(EmailRoad, ACollectionOfScaledPhotos) {
     user.In("Form6", Chooses(kScaled | kAsCollection)).Types("trip.tavu");
     EXPECT_EQ(DeliverCollection("trip.tavu").keys(), scaled_names);
+}
+
+TEST_F(EmailRoad, EachAttachedPhotoIsNamedWholeOnALineOfItsOwn) {
+    const QString long_name = QString("a long name of a photo ").repeated(8) + ".jpg";
+    WritePicture(at.MailFolder + long_name, {10, 10});
+    user.In("Form6", Chooses(kAsTheyAre));
+    QStringList lines;
+    QList<int> wrapped;
+    user.In("Form5", [&](QWidget& window) {
+        const QTextDocument& names = *Find<QPlainTextEdit>(window, "Text4").document();
+        for (QTextBlock line = names.begin(); line.isValid(); line = line.next()) {
+            lines << line.text();
+            wrapped << line.layout()->lineCount();
+        }
+        Clicks("Command2")(window);
+    });
+    Run(Kind::Email);
+    EXPECT_EQ(lines, QStringList(long_name) + photos.keys());
+    EXPECT_EQ(wrapped, QList<int>(4, 1));
 }
 
 TEST_F(EmailRoad, AnUnreadablePhotoIsNamedAndTheRestIsSent) {

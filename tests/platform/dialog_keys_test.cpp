@@ -5,10 +5,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QTest>
 
@@ -34,6 +36,16 @@ protected:
     void keyPressEvent(QKeyEvent* event) override {
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return toggle();
         QCheckBox::keyPressEvent(event);
+    }
+};
+
+// Lays out a button box as one desktop theme does: Cancel before OK.
+class CancelFirstStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        if (hint == SH_DialogButtonLayout) return QDialogButtonBox::GnomeLayout;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
     }
 };
 
@@ -149,6 +161,38 @@ TEST(DialogKeys, AnOpenComboBoxTakesEnterForItsChoice) {
     EXPECT_TRUE(WaitUntil([&] { return !combo->view()->isVisible(); }));
     QTest::keyClick(combo, Qt::Key_Return);
     EXPECT_EQ(presses, 1);
+}
+
+TEST(DialogKeys, TabReachesTheMainButtonWhereverTheThemePutsIt) {
+    for (const bool cancel_first : {false, true}) {
+        QDialog dialog;
+        CancelFirstStyle style;
+        auto* box = new QDialogButtonBox;
+        if (cancel_first) box->setStyle(&style);
+        auto* name = new QLineEdit;
+        QPushButton* ok = box->addButton("OK", QDialogButtonBox::AcceptRole);
+        QPushButton* cancel = box->addButton("Cancel", QDialogButtonBox::RejectRole);
+        ok->setDefault(true);
+        name->setObjectName("name");
+        ok->setObjectName("ok");
+        cancel->setObjectName("cancel");
+        auto* layout = new QVBoxLayout(&dialog);
+        layout->addWidget(name);
+        layout->addWidget(box);
+        QWidget::setTabOrder(name, ok);
+        QWidget::setTabOrder(ok, cancel);
+        dialog.show();
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        name->setFocus();
+
+        QStringList visited;
+        for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Backtab}) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        EXPECT_EQ(visited.join(' '), "ok cancel name cancel") << "cancel first: " << cancel_first;
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // in a folder that the user would look in, and with the busy cursor only while a step holds the program.
 #include <QApplication>
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QDialog>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -17,6 +18,8 @@
 #include "platform/paths.h"
 #include "platform/safe_file.h"
 #include "platform/system_paths.h"
+#include "platform/text_coding.h"
+#include "platform/widgets.h"
 #include "support/scripted_user.h"
 #include "support/testing.h"
 
@@ -81,6 +84,25 @@ void ExpectWholeColumns(QWidget& window) {
 }
 
 QString FolderOf(QWidget& window) { return static_cast<QFileDialog&>(window).directory().absolutePath(); }
+
+QImage Drawn(QWidget&& widget) {
+    widget.resize(300, 40);
+    return widget.grab().toImage();
+}
+
+// A line break in a name shows as a mark, in a label for a path as anywhere else, and not as a blank.
+TEST(OutsideNames, ShowTheirMarksInAPathLabelAndAListToChooseFrom) {
+    const QString name = "new\nline\t.lng";
+    EXPECT_EQ(Drawn(ElidedLabel(name)), Drawn(ElidedLabel(ShownName(name))));
+    EXPECT_NE(Drawn(ElidedLabel(name)), Drawn(ElidedLabel("new line .lng")));
+
+    QComboBox list;
+    AddNames(list, {"English", name});
+    EXPECT_EQ(list.itemText(1), ShownName(name));
+    list.setCurrentIndex(FindName(list, name));
+    EXPECT_EQ(ChosenName(list), name);
+    EXPECT_EQ(FindName(list, "english"), 0);
+}
 
 TEST(FileDialogs, ShowTheirColumnsWholeAndStartWhereTheUserLastChose) {
     const QString pictures = GetSystemPath("MIJN AFBEELDINGEN");

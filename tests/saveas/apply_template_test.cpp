@@ -50,6 +50,9 @@ TEST_F(ApplyTemplate, WritesOnePhotoBesideItselfAsTheTemplateSays) {
     user.Answers("already exists", Answer::Yes).Answers("b.bmp has a resolution of only 64x48", Answer::No);
     ApplyTemplateToPhoto(recipe, in + "b.bmp");
     EXPECT_EQ(ReadFile(in + "b_s.bmp"), ReadFile(in + "b.bmp"));
+
+    user.Answers("new⏎line.bmp has a resolution of only 64x48", Answer::No);
+    ApplyTemplateToPhoto(recipe, WritePicture(in + "new\nline.bmp", {64, 48}));
 }
 
 TEST_F(ApplyTemplate, IsBusyWhileItLetsTimersTick) {

@@ -148,6 +148,19 @@ TEST_F(SaveAsDialog, SavesWhatTheControlsSayWithoutWaitingForThePreview) {
     EXPECT_EQ(ReadFile(out + "sharp.JPEG"), EncodeJpeg(cDIBSection(subject.picture), 95));
 }
 
+// A name with a tab, line breaks or another control is tidied and shown in the dialog again, and only the
+// name that the user saw is written.
+TEST_F(SaveAsDialog, ATypedNameIsTidiedAndShownAgainBeforeAFileIsWritten) {
+    Open();
+    user.Chooses(out + "new\tpic\nline\r\x01.jpg")
+        .Reads("replaced by spaces")
+        .Chooses(out + "new pic line .jpg", [](QWidget& files) {
+            EXPECT_EQ(files.findChild<QLineEdit*>("fileNameEdit")->text(), "new pic line .jpg");
+        });
+    Save();
+    EXPECT_EQ(ListFiles(out), QStringList{"new pic line .jpg"});
+}
+
 TEST_F(SaveAsDialog, AnUnusableSizeGetsAMessageAndNoFileDialog) {
     templates.Add({"Huge", PictureType::Jpeg, 50, false, "7000", "5001"});
     Open();
@@ -168,23 +181,34 @@ TEST_F(SaveAsDialog, AnUnusableSizeGetsAMessageAndNoFileDialog) {
     EXPECT_TRUE((TypedSize{"7000", " 5000"}.Usable()));
 }
 
-TEST_F(SaveAsDialog, ReopenedItShowsTheSizeThatItWrites) {
-    // Stored for a picture of other proportions than this one of 160 x 120.
-    const std::tuple<bool, QSize, QSize> cases[] = {
-        {true, {80, 80}, {80, 60}}, {true, {400, 60}, {80, 60}}, {false, {80, 80}, {80, 80}}};
-    for (const auto& [keep_ratio, stored, written] : cases) {
-        state.settings.SetLastSaveAs({.keep_size = false,
-                                      .width = stored.width(),
-                                      .height = stored.height(),
-                                      .keep_ratio = keep_ratio});
+// With the ratio kept, the typed width stays and the height follows each picture: turning from landscape to
+// portrait and back must not shrink what is stored.
+TEST_F(SaveAsDialog, ReopenedItWritesTheStoredWidthWhateverTheOrientation) {
+    state.settings.SetLastSaveAs({.keep_size = false, .width = 800, .height = 600, .keep_ratio = true});
+    const std::pair<QSize, QSize> photos[] = {{{1600, 1200}, {800, 600}},
+                                              {{1200, 1600}, {800, 1067}},
+                                              {{1600, 1200}, {800, 600}},
+                                              {{1200, 1600}, {800, 1067}}};
+    for (const auto& [own, written] : photos) {
+        subject.picture = NoisyPhoto(own);
         Open();
         EXPECT_EQ(SizeText({Box("Text1").text().toInt(), Box("Text2").text().toInt()}), SizeText(written));
         EXPECT_TRUE(Previews(SizeText(written)));
         user.Chooses(out + "photo");
         Save();
         EXPECT_EQ(LoadPicture(out + "photo.jpg").size(), written);
+        EXPECT_EQ(QSize(state.settings.LastSaveAs().width, state.settings.LastSaveAs().height), written);
         KillFile(out + "photo.jpg");
     }
+}
+
+TEST_F(SaveAsDialog, ReopenedWithoutTheRatioItStretchesToTheStoredSize) {
+    state.settings.SetLastSaveAs({.keep_size = false, .width = 80, .height = 80, .keep_ratio = false});
+    Open();
+    EXPECT_TRUE(Previews("80x80"));
+    user.Chooses(out + "photo");
+    Save();
+    EXPECT_EQ(LoadPicture(out + "photo.jpg").size(), QSize(80, 80));
 }
 
 TEST_F(SaveAsDialog, ASideLongerThanAJpegCanBeIsRefusedForThatReason) {
@@ -227,11 +251,13 @@ TEST_F(SaveAsDialog, AReplacedFileDoesNotPassForTheOldOne) {
 }
 
 TEST_F(SaveAsDialog, AFolderWhosePhotosAreGoneIsNotSavedInSilence) {
+    subject.CurrentFolder = InHome("card\n1/");
+    for (const char* name : {"a.jpg", "b.gif"}) WritePicture(subject.CurrentFolder + name);
     Open();
     Click("Check2");
     ChooseTemplate("Small");
     DeletePictures(subject.CurrentFolder);
-    user.Chooses(out).Reads(Tr(Text::NoPictures));
+    user.Chooses(out).Reads(Tr(Text::NoPictures) + '\n' + InHome("card⏎1/"));
     Save();
     EXPECT_EQ(user.Messages().size(), 1);
 }

@@ -199,10 +199,11 @@ TEST_F(SettingsDialog, AProgramOrFolderWhoseNameHoldsALineBreakIsNotTaken) {
     ASSERT_TRUE(MakeFolderTree(InHome("two\nlines")));
     Visit(
         [&] {
+            // Told with the marks that show where the line breaks.
             user.Chooses(editor)
-                .Reads("cannot be stored")
+                .Reads(Tr(Text::PathNotStorable) + "\n" + InHome("tools/my⏎paint"))
                 .Chooses(InHome("two\nlines"))
-                .Reads("cannot be stored");
+                .Reads(Tr(Text::PathNotStorable) + "\n" + InHome("two⏎lines"));
             for (const char* button : {"Command6", "Command13"}) Click(button);
             EXPECT_EQ(Label("Label10"), "Edit with:");
             EXPECT_EQ(Label("Label24"), "");
@@ -342,15 +343,24 @@ TEST_F(SettingsDialog, SettingsThatCannotBeWrittenAreReportedOnce) {
     }
 }
 
-TEST_F(SettingsDialog, TheLinkOpensThePageWithLanguages) {
+TEST_F(SettingsDialog, TheLinkOpensThePageWithLanguagesByMouseAndByKeyboard) {
     const FakeProgram opener("xdg-open");
     Visit(
         [&] {
             auto& link = Find<QLabel>(*window, "Label25");
             QTest::mouseClick(&link, Qt::LeftButton);
+            EXPECT_THAT(opener.TakeArguments(), ElementsAre(kLanguagesSite));
+
+            window->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+            Button("Command1").setFocus();  // the translation wizard's, just before it
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget(), &link);
+            QTest::keyClick(&link, Qt::Key_Return);
+            EXPECT_THAT(opener.TakeArguments(), ElementsAre(kLanguagesSite));
+            EXPECT_TRUE(window->isVisible()) << "Return on the link is not the dialog's";
         },
         kCancel);
-    EXPECT_THAT(opener.TakeArguments(), ElementsAre(kLanguagesSite));
 }
 
 TEST_F(SettingsDialog, FitsASmallScreenInBothLanguages) {

@@ -103,12 +103,20 @@ TEST_F(TranslationWizard, GoingBackStoresAnOlderTextButNotTheNewest) {
     InWizard([&] {
         Box("Text2").setText("Frysk");
         Click(kStart);
-        for (const char* text : {"one", "t\nw\r\no\t2\x03", "three"}) Enter(text);
+        Enter("one");
+        // Line breaks, tabs and other controls are tidied and shown, not lost in silence; the next press
+        // stores.
+        user.Reads(Tr(Text::TypedTextTidied));
+        Enter("A\tB\r\nC\x03");
+        EXPECT_EQ(Typed().toPlainText(), "A B C");
+        EXPECT_EQ(Shown().first(), Counter(2));
+        Click(kNext);
+        Enter("three");
         Enter("four", kPrevious);
         EXPECT_THAT(Shown(), ElementsAre(Counter(3), "Already running", "three"));
         Enter("-3", kPrevious);
         Enter("", kPrevious);
-        EXPECT_THAT(Entries("List1"), ElementsAre("*one", "two 2", "-3"));
+        EXPECT_THAT(Entries("List1"), ElementsAre("*one", "A B C", "-3"));
         EXPECT_EQ(Find<QGroupBox>(*window, "Frame2").title(), "Already translated (3)");
 
         List("List1").setCurrentRow(2);
@@ -116,7 +124,7 @@ TEST_F(TranslationWizard, GoingBackStoresAnOlderTextButNotTheNewest) {
         Click(kNext);
         EXPECT_THAT(Shown(), ElementsAre(Counter(4), Tr(Text::SaveAsBusy), ""));
     });
-    EXPECT_THAT(translations.Phrases(frisian), ElementsAre("one", "two 2", "-3"));
+    EXPECT_THAT(translations.Phrases(frisian), ElementsAre("one", "A B C", "-3"));
 }
 
 // Pasted into the target or the name, line breaks and tabs are tidied and shown before the walk begins.

@@ -37,6 +37,8 @@ protected:
         desktop.Type(server);
     }
 
+    static QString Tabs(int count) { return QString("Tab ").repeated(count); }
+
     const Installation at = MakeInstallationWithPrograms();
     Settings settings{at.InstallPath};
     MailSink sink;
@@ -107,6 +109,34 @@ TEST_F(KeyboardUser, EnterInASizeBoxRendersAtOnce) {
     Close(dialog, "Escape");
     EXPECT_EQ(viewer.ExitStatus(), 0);
     EXPECT_THAT(ListFiles(InHome("")), ElementsAre("a.jpg"));
+}
+
+// Tab goes round every control of a window, its main button among them, wherever the theme puts that button;
+// space then presses it. Counted from the control that has the keyboard when the window opens.
+TEST_F(KeyboardUser, TabReachesTheMainButtonOfTheMailWindows) {
+    Program& mail = desktop.Start(at.InstallPath + "Mail", {WritePicture(InHome("photo.jpg"), {64, 48})});
+    Close(Tr(Text::WhichPhotosToEmail), Tabs(2) + "space");  // past Add
+    EXPECT_EQ(mail.ExitStatus(), 0);
+    Close(Tr(Text::EmailOptionsTitle), Tabs(2) + "space");  // past the templates
+    desktop.Focus(Tr(Text::ComposeTitle));
+    desktop.Type("bob@example.com");
+    desktop.Press(Tabs(5) + "space");  // past the subject, the text, the contacts and their button
+    ASSERT_TRUE(WaitUntil([&] { return sink.Count() == 1; }));
+    EXPECT_THAT(sink.Message().recipients, ElementsAre("bob@example.com"));
+}
+
+TEST_F(KeyboardUser, TabReachesTheMainButtonOfTheSettingsAndSaveAs) {
+    desktop.Start(at.InstallPath + "Tavu", {WritePicture(InHome("a.jpg"), {64, 48})});
+    TypeServerInSettings("smtp.example.com");
+    Close("Settings", Tabs(5) + "space");  // past the address, the template, the contacts and Add
+    EXPECT_EQ(Settings(at.InstallPath).SmtpServer(), "smtp.example.com");
+
+    desktop.PressIn("Tavu", "alt+f Down Return");
+    const QString dialog = "Tavu - " + Tr(Text::SaveAs);
+    desktop.PressIn(dialog, Tabs(8) + "space");  // once round from the save button, one stop a group
+    desktop.ChoosePath(Tr(Text::SaveAs), InHome("copy.jpg"));
+    EXPECT_TRUE(desktop.WaitUntilGone(dialog));
+    EXPECT_TRUE(FileExists(InHome("copy.jpg")));
 }
 
 }  // namespace

@@ -17,8 +17,8 @@ using testing::ElementsAre;
 
 // How often Tab is pressed to get from the tab bar to a control.
 constexpr int kLanguage = 1;
-constexpr int kAskDeleting = 6;  // then editing, printing, and storing turns
-constexpr int kBrowseEditor = 11;
+constexpr int kAskDeleting = 7;  // then editing, printing, and storing turns
+constexpr int kBrowseEditor = 12;
 constexpr int kManual = 6;        // then the seconds
 constexpr int kBrowseFolder = 2;  // after the tick box for the last folder
 constexpr int kTemplateName = 2;

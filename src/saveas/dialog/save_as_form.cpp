@@ -166,14 +166,12 @@ void Form2::ShowOwnSize() {
     Text2->setText(QString::number(rendering_.OriginalSize().height()));
 }
 
-// The size that was stored may have been typed for a picture of other proportions. With the ratio kept it is
-// the box that this picture is fitted into, and the boxes show what that gives.
+// The stored size may have been typed for a picture of other proportions. With the ratio kept, the width
+// stays as it was typed and the height follows this picture, as a width typed now would. So the boxes show
+// what is written, and what is stored again does not shrink from one picture to the next.
 void Form2::ShowWrittenSize() {
-    const std::optional<QSize> box = SizeInBoxes().Usable();
-    if (!Check1->isChecked() || !box || rendering_.OriginalSize().isEmpty()) return;
-    const QSize written = FitInside(rendering_.OriginalSize(), *box);
-    Text1->setText(QString::number(written.width()));
-    Text2->setText(QString::number(written.height()));
+    if (Check1->isChecked() && Val(Text1->text()) > 0 && !rendering_.OriginalSize().isEmpty())
+        FollowRatio(Text1);
 }
 
 void Form2::SizeEdited(const QLineEdit* box) {

@@ -4,11 +4,13 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/system_paths.h"
+#include "platform/text_coding.h"
 #include "saveas/apply_template.h"
 #include "saveas/packing.h"
 #include "services/file_filters.h"
 #include "services/language.h"
 #include "services/product.h"
+#include "services/typed_text.h"
 
 namespace tavu {
 namespace {
@@ -31,9 +33,9 @@ Saving::Saving(AppState& state, QString current_folder, QWidget* dialog)
 
 Saving::Result Saving::OnePicture(const Rendering& rendering) {
     const QString extension = PictureExtensions(rendering.Type()).first();
-    QString path =
-        ChooseFileToSave(dialog_, Tr(Text::SaveAs), StartFolder() + Tr(Text::DefaultPhotoName) + extension,
-                         FilterFor(rendering.Type()));
+    QString path = ChooseTidiedFileToSave(dialog_, Tr(Text::SaveAs),
+                                          StartFolder() + Tr(Text::DefaultPhotoName) + extension,
+                                          FilterFor(rendering.Type()));
     if (path.isEmpty()) return Result::Finished;
     state_.LastSaveFolder = GetFolderOfPath(path);
     if (PictureTypeOf(path) != rendering.Type()) path += extension;
@@ -51,7 +53,7 @@ Saving::Result Saving::SeparateFiles(SaveTemplate recipe, bool from_template) {
     if (folder.isEmpty()) return Result::Finished;
     if (!from_template) {
         const QString proposal = '_' + recipe.TargetWidth.trimmed() + 'x' + recipe.TargetHeight.trimmed();
-        recipe.FileNameSuffix = InputBox(Tr(Text::SuffixPrompt), Tr(Text::SuffixTitle), proposal);
+        recipe.FileNameSuffix = AskOneLine(Tr(Text::SuffixPrompt), Tr(Text::SuffixTitle), proposal);
         if (!IsValidFileName(recipe.FileNameSuffix, Tr(Text::InvalidSuffix))) return Result::ThinkAgain;
     }
     RunFolderJob(
@@ -61,9 +63,9 @@ Saving::Result Saving::SeparateFiles(SaveTemplate recipe, bool from_template) {
 
 Saving::Result Saving::AsCollection(SaveTemplate recipe, bool from_template) {
     const QString start = from_template && ShowsCollection() ? HomeFolder() : StartFolder();
-    const QString chosen =
-        ChooseFileToSave(dialog_, Tr(Text::SaveAs),
-                         start + Tr(Text::DefaultCollectionName) + kCollectionExtension, CollectionsFilter());
+    const QString chosen = ChooseTidiedFileToSave(
+        dialog_, Tr(Text::SaveAs), start + Tr(Text::DefaultCollectionName) + kCollectionExtension,
+        CollectionsFilter());
     if (chosen.isEmpty()) return Result::Finished;
     const QString path = WithExtension(chosen, kCollectionExtension);
     if (!MayWrite(path)) return Result::ThinkAgain;
@@ -84,7 +86,7 @@ QString Saving::StartFolder() const {
 void Saving::RunFolderJob(const std::function<JobOutcome(Progress&)>& job) {
     // The card may have been taken out since the dialog opened; a job over no photos would seem to succeed.
     if (ListPictures(CurrentFolder).isEmpty())
-        return ShowError(Tr(Text::NoPictures) + '\n' + CurrentFolder, Tr(Text::ErrorTitle));
+        return ShowError(Tr(Text::NoPictures) + '\n' + ShownName(CurrentFolder), Tr(Text::ErrorTitle));
     RunAndReport(dialog_, Tr(Text::SavingPhotosTitle) + "...",
                  Tr(Text::SavingPhotosFrom) + ' ' + CurrentFolder, job);
 }

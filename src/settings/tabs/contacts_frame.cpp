@@ -6,16 +6,6 @@
 namespace tavu {
 namespace {
 
-// Empty when the question is cancelled or left empty. A text with line breaks or tabs is tidied, and
-// asked again so that the user sees what will be stored.
-QString AskOneLine(const QString& prompt, const QString& title, QString proposal) {
-    for (;;) {
-        QString typed = InputBox(prompt, title, proposal);
-        if (!TidyAskedTexts({&typed})) return typed;
-        proposal = typed;
-    }
-}
-
 // Nothing when either question is cancelled or left empty.
 std::optional<Contact> AskContact(const Contact& proposal) {
     const QString name = AskOneLine(Tr(Text::ContactNamePrompt) + ':', Tr(Text::Name), proposal.ContactName);
@@ -43,7 +33,6 @@ ContactsFrame::ContactsFrame(const Installation& installation)
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(List2, 1);
     layout->addLayout(buttons);
-    setFocusProxy(Command9);  // who comes for the contacts alone comes to add one, mostly
 
     connect(Command9, &QPushButton::clicked, this, &ContactsFrame::Command9_Click);
     connect(Command10, &QPushButton::clicked, this, &ContactsFrame::Command10_Click);
@@ -51,6 +40,10 @@ ContactsFrame::ContactsFrame(const Installation& installation)
     Refill();
     SelectNearestRow(*List2, 0);
 }
+
+// Who comes for the contacts alone comes to add one, mostly. Not a focus proxy: Tab would then jump from the
+// control before the frame straight to this button, past the list.
+void ContactsFrame::TakeFocus() const { Command9->setFocus(); }
 
 void ContactsFrame::Command9_Click() {
     const auto added = AskContact({});

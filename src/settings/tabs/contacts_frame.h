@@ -10,6 +10,8 @@ class ContactsFrame : public QGroupBox {
 public:
     explicit ContactsFrame(const Installation& installation);
 
+    void TakeFocus() const;
+
 private:
     void Command9_Click();
     void Command10_Click();

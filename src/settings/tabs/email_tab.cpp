@@ -31,7 +31,7 @@ void EmailTab::ListTemplates() {
     FillTemplateCombo(Templates(state_.installation.InstallPath), state_.settings, *Combo3);
 }
 
-void EmailTab::FocusContacts() { contacts_->setFocus(); }
+void EmailTab::FocusContacts() { contacts_->TakeFocus(); }
 bool EmailTab::TidyTyped() { return TidyTypedTexts({Text5, Text6}); }
 
 bool EmailTab::Store() {

@@ -15,7 +15,7 @@ class GeneralTab : public QWidget {
 public:
     explicit GeneralTab(AppState& state);
 
-    QString ChosenLanguage() const { return Combo1->currentText(); }
+    QString ChosenLanguage() const { return ChosenName(*Combo1); }
     std::set<PictureType> TypesToOpen() const;
     // All but the language. The editors are stored as soon as they are chosen.
     bool Store();

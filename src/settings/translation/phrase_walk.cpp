@@ -1,18 +1,10 @@
 #include "settings/translation/phrase_walk.h"
 
 #include "services/language.h"
-#include "services/typed_text.h"
 
 namespace tavu {
 
 int PhraseCount() { return static_cast<int>(LanguageTable().texts.size()); }
-
-QString AsOneLine(QString typed) {
-    // Where the box wrapped a line the words run on; a tab and any other character that a record cannot
-    // hold are dealt with as in every other box.
-    for (const QChar line_break : QStringView(u"\r\n\u2028\u2029")) typed.remove(line_break);
-    return OnOneLine(typed);
-}
 
 PhraseWalk::PhraseWalk(const Installation& installation, Translation wanted)
     : store_(installation.InstallPath),

@@ -9,10 +9,6 @@ namespace tavu {
 // The number of texts in the language in force, whichever language is translated from.
 int PhraseCount();
 
-// A typed translation as it is stored: without its line breaks, with blanks for tabs, and without other
-// control characters.
-QString AsOneLine(QString typed);
-
 class PhraseWalk {
 public:
     // A translation that was begun before goes on at its last stored text, with the names it had then.

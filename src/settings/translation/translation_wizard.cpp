@@ -50,8 +50,8 @@ void ThankTranslator(const QString& language) {
 QString AskExportFile(QWidget* owner, QString language) {
     const QString proposal = HomeFolder() + language.replace('/', '-') + kExportExtension;
     const QString chosen =
-        ChooseFileToSave(owner, Tr(Text::SaveTranslationTitle), proposal,
-                         {"Tavu Translation Files (*.Tavu_Translation)", {'*' + kExportExtension}});
+        ChooseTidiedFileToSave(owner, Tr(Text::SaveTranslationTitle), proposal,
+                               {"Tavu Translation Files (*.Tavu_Translation)", {'*' + kExportExtension}});
     if (chosen.isEmpty()) return {};
     const QString file = WithExtension(chosen, kExportExtension);
     return !NameIsTaken(file) || AskOverwrite(GetFileName(file)) == Answer::Yes ? file : QString();
@@ -110,7 +110,7 @@ private:
 
     void Form_Load() {
         FillLanguageList(installation_, *Combo1);
-        if (const auto begun = Translations(installation_.InstallPath).FirstFrom(Combo1->currentText())) {
+        if (const auto begun = Translations(installation_.InstallPath).FirstFrom(ChosenName(*Combo1))) {
             Text2->setText(begun->TargetLanguage);
             Text1->setText(begun->TranslatedBy);
         }
@@ -134,18 +134,19 @@ private:
             Text2->setFocus();
             return;
         }
-        walk_.emplace(installation_, Translation{Combo1->currentText(), Text2->text(), Text1->text()});
+        walk_.emplace(installation_, Translation{ChosenName(*Combo1), Text2->text(), Text1->text()});
         Text2->setText(walk_->Subject().TargetLanguage);
         Text1->setText(walk_->Subject().TranslatedBy);
         EnterPhase();
     }
 
     void Command3_Click() {
-        if (TypedText().isEmpty()) {
+        if (TypedText().trimmed().isEmpty()) {
             ShowEmptyField(Text::Translation);
             Text3->setFocus();
             return;
         }
+        if (TidyTranslation()) return;
         const bool finishing = walk_->IsAtLast();
         if (!walk_->Forward(TypedText())) return;
         ShowProgress();
@@ -153,6 +154,7 @@ private:
     }
 
     void Command2_Click() {
+        if (TidyTranslation()) return;
         if (walk_->Back(TypedText())) ShowProgress();
     }
 
@@ -177,8 +179,17 @@ private:
         accept();
     }
 
-    // The raw text, in which a no-break space is still one.
-    QString TypedText() const { return AsOneLine(Text3->document()->toRawText()); }
+    // A scrambled record cannot hold a line break or a tab either. A pasted one is tidied and shown first, as
+    // in every other box, so that the next press stores what the user saw.
+    bool TidyTranslation() {
+        QString typed = TypedText();
+        if (!TidyAskedTexts({&typed})) return false;
+        Text3->setPlainText(typed);
+        return true;
+    }
+
+    // The raw text, in which a no-break space is still one, and the end of a paragraph is a line break.
+    QString TypedText() const { return Text3->document()->toRawText(); }
 
     void ShowProgress() {
         const QSignalBlocker quiet(List1);

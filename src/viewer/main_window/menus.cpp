@@ -8,6 +8,7 @@
 #include "platform/paths.h"
 #include "platform/process.h"
 #include "platform/system_paths.h"
+#include "platform/text_coding.h"
 #include "saveas/save_as_dialog.h"
 #include "services/file_filters.h"
 #include "services/help_page.h"
@@ -15,6 +16,7 @@
 #include "services/messages.h"
 #include "services/product.h"
 #include "services/progress_window.h"
+#include "services/typed_text.h"
 #include "services/wallpaper.h"
 #include "settings/settings_dialog.h"
 #include "viewer/about_box.h"
@@ -112,7 +114,7 @@ void Form1::Edit() {
         return;
     const QString& editor = state_.EditorByType[PictureTypeOf(CurrentPicture)];
     if (!StartProgram(editor, {CurrentPicture})) {
-        ShowError(Tr(Text::EditorNotStarted) + ": " + editor, Tr(Text::ErrorTitle));
+        ShowError(Tr(Text::EditorNotStarted) + ": " + ShownName(editor), Tr(Text::ErrorTitle));
     }
 }
 
@@ -148,7 +150,7 @@ void Form1::CopySelection() {
 }
 
 void Form1::BundleSelection() {
-    const QString chosen = ChooseFileToSave(
+    const QString chosen = ChooseTidiedFileToSave(
         this, Tr(Text::SaveAs), HomeFolder() + Tr(Text::DefaultCollectionName) + kCollectionExtension,
         CollectionsFilter());
     if (chosen.isEmpty()) return;
