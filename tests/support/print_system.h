@@ -35,6 +35,7 @@ public:
 
 private:
     void Administer(const QString& tool, const QStringList& arguments) const;
+    void RestoreServer() const;
 
     QString folder_;
     QByteArray server_before_;
