@@ -91,7 +91,10 @@ PrintSystem::PrintSystem() : server_before_(qgetenv("CUPS_SERVER")) {
                answers();
     if (!started_) {
         // Only a service that ended at its start means that this machine cannot run one.
-        if (!service_->IsRunning()) return;
+        if (!service_->IsRunning()) {
+            said_at_start_ = service_->Process().readAllStandardError().toStdString();
+            return;
+        }
         const std::string log = Log();
         service_.reset();
         RestoreServer();
@@ -119,7 +122,7 @@ std::string PrintSystem::Log() const {
     try {
         return ReadFile(folder_ + "log/error_log").toStdString();
     } catch (const FileError&) {
-        return "it wrote no log";
+        return said_at_start_.empty() ? "it wrote no log" : said_at_start_;
     }
 }
 

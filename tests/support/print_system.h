@@ -41,6 +41,7 @@ private:
     QByteArray server_before_;
     std::unique_ptr<Program> service_;
     bool started_ = false;
+    std::string said_at_start_;  // what it printed before it ended
 };
 
 }  // namespace tavu
