@@ -33,6 +33,20 @@ int FindName(const QComboBox& list, const QString& name) {
 
 QString ChosenName(const QComboBox& list) { return list.currentData().toString(); }
 
+void AddNames(QListWidget& list, const QStringList& names) {
+    for (const QString& name : names)
+        (new QListWidgetItem(ShownName(name), &list))->setData(Qt::UserRole, name);
+}
+
+int FindName(const QListWidget& list, const QString& name) {
+    for (int row = 0; row < list.count(); ++row) {
+        if (NameOf(*list.item(row)).compare(name, Qt::CaseInsensitive) == 0) return row;
+    }
+    return -1;
+}
+
+QString NameOf(const QListWidgetItem& entry) { return entry.data(Qt::UserRole).toString(); }
+
 LinkLabel::LinkLabel(const QString& text, QString address) : QLabel(text), address_(std::move(address)) {
     QFont underlined = font();
     underlined.setUnderline(true);

@@ -3,6 +3,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QWidget>
 
 #include <utility>
@@ -39,6 +40,10 @@ void AddNames(QComboBox& list, const QStringList& names);
 // The entry of that name, found in any case; -1 when there is none.
 int FindName(const QComboBox& list, const QString& name);
 QString ChosenName(const QComboBox& list);
+// The same for a list of rows.
+void AddNames(QListWidget& list, const QStringList& names);
+int FindName(const QListWidget& list, const QString& name);
+QString NameOf(const QListWidgetItem& entry);
 
 // A text or a logo that opens a web page when it is clicked, or when it has the keyboard and Enter or space
 // is pressed.

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QListWidget>
 
+#include "platform/widgets.h"
 #include "recordfile/lees_schrijf.h"
 #include "services/language.h"
 #include "services/product.h"
@@ -86,25 +87,25 @@ bool Templates::Remove(const QString& name) {
 
 void LoadTemplateNames(const Templates& templates, QComboBox& list) {
     list.clear();
-    list.addItems(templates.Names());
+    AddNames(list, templates.Names());
 }
 
 void LoadTemplateNames(const Templates& templates, QListWidget& list) {
     list.clear();
-    list.addItems(templates.Names());
+    AddNames(list, templates.Names());
 }
 
 void FillTemplateCombo(const Templates& templates, Settings& settings, QComboBox& list) {
     LoadTemplateNames(templates, list);
     const QString preferred = settings.MailTemplate();
-    const int found = preferred.isEmpty() ? -1 : list.findText(preferred);
+    const int found = preferred.isEmpty() ? -1 : FindName(list, preferred);
     if (found < 0 && !preferred.isEmpty()) settings.SetMailTemplate({});
     list.insertItem(0, Tr(Text::NoTemplate));
     list.setCurrentIndex(found + 1);
 }
 
 QString ChosenTemplateName(const QComboBox& list) {
-    return list.currentIndex() > 0 ? list.currentText() : QString();
+    return list.currentIndex() > 0 ? ChosenName(list) : QString();
 }
 
 QString QualityCaption(int quality) { return Tr(Text::Quality) + " (" + QString::number(quality) + "):"; }

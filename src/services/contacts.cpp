@@ -2,6 +2,7 @@
 
 #include <QListWidget>
 
+#include "platform/text_coding.h"
 #include "recordfile/lees_schrijf.h"
 #include "services/product.h"
 
@@ -49,7 +50,7 @@ bool Contacts::Remove(const Contact& contact) {
 void LoadContactsIntoList(const Contacts& contacts, QListWidget& list) {
     list.clear();
     for (const Contact& contact : contacts.All()) {
-        auto* entry = new QListWidgetItem(contact.Entry(), &list);
+        auto* entry = new QListWidgetItem(ShownName(contact.Entry()), &list);
         entry->setData(kNameRole, contact.ContactName);
         entry->setData(kAddressRole, contact.ContactAddress);
     }

@@ -6,6 +6,7 @@
 #include "platform/registry.h"
 #include "platform/safe_file.h"
 #include "recordfile/lees_schrijf.h"
+#include "saveas/save_template.h"
 #include "services/contacts.h"
 #include "services/context_menu.h"
 #include "services/language.h"
@@ -313,6 +314,32 @@ TEST_F(SettingsDialog, ContactsAreAddedChangedAndDeletedAtOnce) {
             EXPECT_FALSE(Button("Command11").isEnabled());
         },
         kCancel);
+}
+
+// Contacts.dat and Templates.dat may have been edited by hand, so their names are shown with the marks of
+// what would steer the text, and are still found, chosen and stored whole.
+TEST_F(SettingsDialog, NamesFromTheRecordFilesAreShownWithTheirMarksAndKeptWhole) {
+    Templates(folder).Add({.TemplateName = "Web\u202Esmall"});
+    Contacts(folder).Add({"Ann\u2067", "a@x"});
+    Visit(
+        [&] {
+            EXPECT_THAT(Entries("List1"), ElementsAre("*Web\uFFFDsmall", kDeliveredTemplate));
+            List("List1").setCurrentRow(1);
+            List("List1").setCurrentRow(0);
+            EXPECT_TRUE(Button("Command2").isEnabled());
+            EXPECT_EQ(Box("Text1").text(), "Web\u202Esmall");
+
+            QComboBox& mail_template = Combo("Combo3");
+            mail_template.setCurrentIndex(mail_template.findText("Web\uFFFDsmall"));
+
+            EXPECT_THAT(Entries("List2"), ElementsAre("*Ann\uFFFD (a@x)"));
+            user.Answers(": Ann\uFFFD ", Answer::Yes);
+            Click("Command11");
+            EXPECT_THAT(Entries("List2"), testing::IsEmpty());
+        },
+        kOk);
+    EXPECT_EQ(settings.MailTemplate(), "Web\u202Esmall");
+    EXPECT_THAT(Contacts(folder).All(), testing::IsEmpty());
 }
 
 TEST_F(SettingsDialog, ADesktopThatCannotBeChangedIsReportedOnce) {

@@ -1,6 +1,7 @@
 #include "support/print_system.h"
 
 #include <cups/cups.h>
+#include <sys/socket.h>
 
 #include <QFile>
 #include <QStandardPaths>
@@ -34,7 +35,7 @@ mv "$folder.$name" "$folder/$name"
 
 QString PrintSystem::Unavailable() {
     if (!QFile::exists(kService) || !QFile::exists(kStarter)) return "The print service is not installed";
-    for (const QString tool : {"lpstat", "lpadmin", "cupsreject"}) {
+    for (const QString tool : {"lpadmin", "cupsreject"}) {
         if (QStandardPaths::findExecutable(tool).isEmpty()) return tool + " is not installed";
     }
     return {};
@@ -77,15 +78,38 @@ PrintSystem::PrintSystem() : server_before_(qgetenv("CUPS_SERVER")) {
     qputenv("CUPS_SERVER", socket.toUtf8());
     // This process's print library keeps the server that it first used.
     cupsSetServer(socket.toUtf8().constData());
-    started_ = WaitUntil([&] { return RunProgram("lpstat", {"-r"}).value_or("").contains("is running"); },
-                         std::chrono::seconds(20));
-    if (!started_) return;
+    // A busy machine may take long to start it: wait while it lives, and ask its socket in this process, so
+    // that no tool's output, wording or time limit decides.
+    const auto answers = [&] {
+        http_t* link = httpConnect2(socket.toUtf8().constData(), 0, nullptr, AF_LOCAL, HTTP_ENCRYPTION_NEVER,
+                                    1, 1000, nullptr);
+        httpClose(link);
+        return link != nullptr;
+    };
+    started_ = WaitUntil([&] { return answers() || !service_->IsRunning(); },
+                         std::chrono::milliseconds(kPatienceMs)) &&
+               answers();
+    if (!started_) {
+        // Only a service that ended at its start means that this machine cannot run one.
+        if (!service_->IsRunning()) {
+            said_at_start_ = service_->Process().readAllStandardError().toStdString();
+            return;
+        }
+        const std::string log = Log();
+        service_.reset();
+        RestoreServer();
+        throw std::runtime_error("The print service did not answer: " + log);
+    }
     Administer("lpadmin", {"-p", QueueName(), "-E", "-v", "keep:" + folder_ + "jobs"});
     Administer("lpadmin", {"-d", QueueName()});
 }
 
 PrintSystem::~PrintSystem() {
     service_.reset();
+    RestoreServer();
+}
+
+void PrintSystem::RestoreServer() const {
     cupsSetServer(nullptr);
     if (server_before_.isEmpty()) {
         qunsetenv("CUPS_SERVER");
@@ -98,7 +122,7 @@ std::string PrintSystem::Log() const {
     try {
         return ReadFile(folder_ + "log/error_log").toStdString();
     } catch (const FileError&) {
-        return "it wrote no log";
+        return said_at_start_.empty() ? "it wrote no log" : said_at_start_;
     }
 }
 

@@ -35,11 +35,13 @@ public:
 
 private:
     void Administer(const QString& tool, const QStringList& arguments) const;
+    void RestoreServer() const;
 
     QString folder_;
     QByteArray server_before_;
     std::unique_ptr<Program> service_;
     bool started_ = false;
+    std::string said_at_start_;  // what it printed before it ended
 };
 
 }  // namespace tavu

@@ -7,6 +7,7 @@
 #include "platform/application.h"
 #include "platform/dialog_keys.h"
 #include "platform/numbers.h"
+#include "platform/widgets.h"
 #include "services/file_sizes.h"
 #include "services/language.h"
 
@@ -77,8 +78,8 @@ void Form2::OnChosen(QAbstractButton* option, void (Form2::*handler)()) {
 
 void Form2::Restore(const SaveAsChoices& choices) {
     const QScopedValueRollback loading(DialogLoading, true);
-    for (const SaveTemplate& listed : templates_) Combo2->addItem(listed.TemplateName);
-    Combo2->setCurrentIndex(std::max(Combo2->findText(choices.template_name), 0));
+    for (const SaveTemplate& listed : templates_) AddNames(*Combo2, {listed.TemplateName});
+    Combo2->setCurrentIndex(std::max(FindName(*Combo2, choices.template_name), 0));
     Choose(choices.use_template && !templates_.isEmpty(), Option5, Option6);
     Check2->setChecked(choices.whole_folder);
     Choose(choices.as_collection, Option8, Option7);
@@ -95,7 +96,7 @@ void Form2::Restore(const SaveAsChoices& choices) {
 
 SaveAsChoices Form2::Choices() const {
     return {.use_template = Option5->isChecked(),
-            .template_name = Combo2->currentText(),
+            .template_name = ChosenName(*Combo2),
             .file_type = Option1->isChecked() ? PictureType::Bitmap : PictureType::Jpeg,
             .quality = Slider1->value(),
             .keep_size = Option3->isChecked(),

@@ -1,6 +1,7 @@
 #include "settings/tabs/contacts_frame.h"
 
 #include "platform/dialogs.h"
+#include "platform/text_coding.h"
 #include "services/typed_text.h"
 
 namespace tavu {
@@ -17,7 +18,7 @@ std::optional<Contact> AskContact(const Contact& proposal) {
 }
 
 bool ConfirmDeletion(const Contact& contact) {
-    return AskYesNo(Tr(Text::DeleteContactBeforeName) + ": " + contact.ContactName + ' ' +
+    return AskYesNo(Tr(Text::DeleteContactBeforeName) + ": " + ShownName(contact.ContactName) + ' ' +
                         Tr(Text::DeleteContactAfterName),
                     Tr(Text::DeleteContactTitle));
 }
@@ -59,7 +60,7 @@ void ContactsFrame::Command10_Click() {
 void ContactsFrame::Command11_Click() {
     const Contact contact = Selected();
     if (!ConfirmDeletion(contact) || !contacts_.Remove(contact)) return;
-    const int row = RowOf(*List2, contact.Entry());
+    const int row = RowOf(*List2, ShownName(contact.Entry()));
     Refill();
     SelectNearestRow(*List2, row);
 }
@@ -76,7 +77,7 @@ void ContactsFrame::Refill() {
 
 void ContactsFrame::RefillAndSelect(const Contact& contact) {
     Refill();
-    SelectNearestRow(*List2, std::max(RowOf(*List2, contact.Entry()), 0));
+    SelectNearestRow(*List2, std::max(RowOf(*List2, ShownName(contact.Entry())), 0));
 }
 
 }  // namespace tavu

@@ -38,7 +38,7 @@ void TemplatesTab::LayOut() {
 
 void TemplatesTab::List1_Click() {
     const QListWidgetItem* const entry = List1->currentItem();
-    const auto selected = entry ? editor_.Select(entry->text()) : std::nullopt;
+    const auto selected = entry ? editor_.Select(NameOf(*entry)) : std::nullopt;
     if (selected) Frame1->Show(*selected);
     Enable({Command2, Command7}, selected.has_value());
 }
@@ -71,7 +71,7 @@ void TemplatesTab::Refill() {
 
 void TemplatesTab::RefillAndSelect(const QString& name) {
     Refill();
-    List1->setCurrentRow(RowOf(*List1, name));
+    List1->setCurrentRow(FindName(*List1, name));
 }
 
 }  // namespace tavu
