@@ -86,8 +86,11 @@ TEST_F(Uninstaller, LeavesTheUsersOwnFilesAndFollowsNoLink) {
     QFile::link(elsewhere + "precious.jpg", pictures.MailFolder + "link.jpg");
 
     EXPECT_TRUE(Run(Qt::Key_Return, Tr(Text::UninstallDone)));
+    // Setup had kept the letter out of the work folder, whose files the programs delete.
+    QStringList after = own;
+    after.replaceInStrings("Temp/Mail/letter.txt", "letter.txt");
     EXPECT_THAT(FilesBelow(pictures.InstallPath),
-                UnorderedElementsAreArray(own + QStringList{"Temp/Mail/link.jpg"}));
+                UnorderedElementsAreArray(after + QStringList{"Temp/Mail/link.jpg"}));
     EXPECT_TRUE(FolderExists(pictures.InstallPath + "empty"));
     EXPECT_THAT(FilesBelow(elsewhere), ElementsAre("precious.jpg"));
 }
@@ -99,8 +102,9 @@ const std::pair<const char*, const char*> kUsersFiles[] = {
     {"Setup", nullptr},
     {"Linkor", nullptr},
     {"Language Files/Mine.lng", nullptr},
-    {"Temp/Mail/mine.jpg", nullptr},
-    {"Temp/Verzamel/notes.txt", nullptr},
+    {"Temp/Mail/mine.jpg", "mine.jpg"},
+    {"Temp/Verzamel/notes.txt", "notes.txt"},
+    {"Temp/Mail/ToSend/holiday.jpg", "holiday_1.jpg"},
     {"Installed.dat", "Installed_1.dat"},
     {"Settings.dat", "Settings_1.dat"},
     {"Tavu", "Tavu_1"},
@@ -159,7 +163,7 @@ TEST_F(Uninstaller, RemovesExactlyWhatTavuMadeAndNamesWhatStays) {
     EXPECT_THAT(FilesBelow(home.InstallPath), UnorderedElementsAreArray(users.keys()));
     for (const auto& [file, bytes] : users.asKeyValueRange())
         EXPECT_EQ(ReadFile(home.InstallPath + file), bytes);
-    EXPECT_THAT(ListFolders(home.TempFolder), UnorderedElementsAre("Mail", "Verzamel"));
+    EXPECT_THAT(ListFolders(home.TempFolder), IsEmpty());
     for (const QString& file : users.keys())
         EXPECT_TRUE(told.contains(home.InstallPath + file)) << file.toStdString();
 }
