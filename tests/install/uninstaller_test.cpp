@@ -49,6 +49,7 @@ TEST_F(Uninstaller, LeavesNoTraceOnTheDesktopOrInTheFolder) {
     TakeOver(at, {{Verb::Email}, {"Mine"}}, PictureType::Gif);
     Contacts(at.InstallPath).Add({"A", "a@example.org"});
     WriteHelpPage(at);
+    WriteFirstStartMarker();
     WriteMailMarker(at, MailFolderHolder::Selection);
     for (const QString& work_file :
          {at.MailFolder + "a.JPG", at.ToSendFolder + "a.Tavu", at.QueueFolder + "a.tmp"}) {
@@ -61,6 +62,7 @@ TEST_F(Uninstaller, LeavesNoTraceOnTheDesktopOrInTheFolder) {
 
     EXPECT_TRUE(Run(Qt::Key_Return, Tr(Text::UninstallDone)));
     EXPECT_FALSE(NameIsTaken(at.InstallPath));
+    EXPECT_THAT(FilesBelow(SystemFolder()), IsEmpty());
     EXPECT_FALSE(NameIsTaken(MenuFolder()));
     EXPECT_THAT(UserEntries(), IsEmpty());
     EXPECT_THAT(ListFiles(DesktopFolder()), IsEmpty());
