@@ -154,7 +154,8 @@ private:
         const auto new_name = MoveUnderFreeName(path, installation_.InstallPath);
         if (!new_name) return false;
         ownership_.kept_aside << KeptAside{BelowFolder(path), *new_name};
-        outcome_.kept_aside << BelowFolder(path) + " \u2192 " + *new_name;
+        // Whole, since it is no longer in the folder where the user left it.
+        outcome_.kept_aside << BelowFolder(path) + " \u2192 " + installation_.InstallPath + *new_name;
         return true;
     }
 

@@ -143,14 +143,18 @@ void WorkAsTheProgramsDo(const Installation& at) {
 }
 
 // Setup keeps aside what is in the way of the files that it installs and of those that the programs write,
-// and notes what of the user's lies in the work folders; the uninstaller removes exactly what Tavu made, by
-// that record, and names every file of the user's that stays.
+// and moves what of the user's lies in the work folders out of them; the uninstaller removes exactly what
+// Tavu made, by that record, and names every file of the user's that stays.
 TEST_F(Uninstaller, RemovesExactlyWhatTavuMadeAndNamesWhatStays) {
     const Installation home(InHome("Apps"));
     const QMap<QString, QByteArray> users = WriteUsersFiles(home.InstallPath);
     QStringList kept_aside;
     for (const auto& [file, aside] : kUsersFiles) {
-        if (aside) kept_aside << QString(file) + " \u2192 " + GetFileName(aside);
+        // One moved out of a work folder is named by its whole new path.
+        const bool moved = GetFolderOfPath(file) != GetFolderOfPath(aside ? aside : file);
+        if (aside)
+            kept_aside << QString(file) + " \u2192 " +
+                              (moved ? home.InstallPath + aside : GetFileName(aside));
     }
     EXPECT_THAT(InstallWithOutcome(home).kept_aside, UnorderedElementsAreArray(kept_aside));
     WorkAsTheProgramsDo(home);
