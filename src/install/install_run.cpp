@@ -82,10 +82,12 @@ public:
             const bool ours = ownership_.known && (!HasExtension(path, ".dat") || IsOwnRecordFile(path));
             if (NameIsTaken(path) && !ours && !KeepAsideFile(path)) outcome_.failed << GetFileName(path);
         }
+        // The programs empty their work folders as they run, so what of the user's lies there is kept out of
+        // them, in the installation folder.
         if (!ownership_.known) {
             for (const QString& folder : WorkFolders(installation_)) {
                 for (const QString& name : ListFiles(folder)) {
-                    ownership_.found << BelowFolder(folder + name);
+                    if (!KeepOutOfWorkFolder(folder + name)) ownership_.found << BelowFolder(folder + name);
                 }
             }
         }
@@ -145,6 +147,15 @@ private:
         } catch (const FileError&) {
             // told with the record's own failure at the end
         }
+        return true;
+    }
+
+    bool KeepOutOfWorkFolder(const QString& path) {
+        const auto new_name = MoveUnderFreeName(path, installation_.InstallPath);
+        if (!new_name) return false;
+        ownership_.kept_aside << KeptAside{BelowFolder(path), *new_name};
+        // Whole, since it is no longer in the folder where the user left it.
+        outcome_.kept_aside << BelowFolder(path) + " \u2192 " + installation_.InstallPath + *new_name;
         return true;
     }
 

@@ -27,7 +27,8 @@ struct KeptAside {
 struct Ownership {
     QStringList installed;  // what Setup put into the folder, below it
     QList<KeptAside> kept_aside;
-    QStringList found;      // the user's own files that Setup found in the work folders, below the folder
+    // The user's files that Setup found in the work folders and could not move out, below the folder.
+    QStringList found;
     QStringList launchers;  // whole paths of the shortcuts that Setup ordered
     // False for a folder that Tavu never installed into: nothing in it is Tavu's.
     bool known = false;

@@ -10,6 +10,7 @@
 #include "platform/mime_apps.h"
 #include "platform/registry.h"
 #include "services/associations.h"
+#include "services/markers.h"
 #include "services/shell_registration.h"
 
 namespace tavu {
@@ -62,11 +63,15 @@ QList<UninstallStep> UninstallSteps(const std::optional<Installation>& installat
                                if (outcome.stayed.isEmpty() && !UnregisterFolder())
                                    outcome.stayed << RegistryFile();
                            }};
-    // A program that runs may delete its own file.
-    steps << UninstallStep{"Itself", [](RemovalOutcome& outcome) {
-                               const QString itself = SystemFolder() + kUninstallerProgram;
-                               if (outcome.stayed.isEmpty() && !KillFile(itself)) outcome.stayed << itself;
-                           }};
+    // A program that runs may delete its own file. The first-start marker goes first, since no uninstaller
+    // is left to take it afterwards.
+    steps << UninstallStep{
+        "Itself", [](RemovalOutcome& outcome) {
+            if (!outcome.stayed.isEmpty()) return;
+            for (const QString& file : {FirstStartMarker(), SystemFolder() + kUninstallerProgram}) {
+                if (!KillFile(file)) outcome.stayed << file;
+            }
+        }};
     return steps;
 }
 

@@ -148,19 +148,31 @@ bool MakeFolder(const QString& path) { return mkdir(EncodeName(path), 0777) == 0
 
 bool RemoveFolder(const QString& path) { return rmdir(EncodeName(path)) == 0 || errno == ENOENT; }
 
-std::optional<QString> KeepAside(const QString& path) {
-    const QString folder = GetFolderOfPath(path);
+namespace {
+
+// Tries the names from the numbered one `first` on; number 0 is the file's own name.
+std::optional<QString> RenameUnderFreeName(const QString& path, const QString& folder, int first) {
     const QString original = GetFileName(path);
     // The number goes before the whole extension, so that a launcher kept aside is still a launcher.
     const qsizetype dot = original.lastIndexOf('.');
     const QString stem = dot > 0 ? original.first(dot) : original;
     const QString extension = dot > 0 ? original.sliced(dot) : QString();
-    for (int n = 1;; ++n) {
-        const QString name = stem + QString("_%1").arg(n) + extension;
+    for (int n = first;; ++n) {
+        const QString name = n == 0 ? original : stem + QString("_%1").arg(n) + extension;
         if (renameat2(AT_FDCWD, EncodeName(path), AT_FDCWD, EncodeName(folder + name), RENAME_NOREPLACE) == 0)
             return name;
         if (errno != EEXIST) return std::nullopt;
     }
+}
+
+}  // namespace
+
+std::optional<QString> KeepAside(const QString& path) {
+    return RenameUnderFreeName(path, GetFolderOfPath(path), 1);
+}
+
+std::optional<QString> MoveUnderFreeName(const QString& path, const QString& folder) {
+    return RenameUnderFreeName(path, folder, 0);
 }
 
 bool MakeFolderTree(const QString& path) {

@@ -85,5 +85,8 @@ bool MakeFolderTree(const QString& path);
 // Gives a file, or a link, the first free name after its own in its folder ("a_1.desktop", "a_2.desktop",
 // ...), and returns that name. Nothing when it could not be renamed. Never takes the place of anything.
 std::optional<QString> KeepAside(const QString& path);
+// Moves a file, or a link, into another folder of the same file system under its own name or the first free
+// one after it, and returns that name. Nothing when it could not be moved. Never takes the place of anything.
+std::optional<QString> MoveUnderFreeName(const QString& path, const QString& folder);
 
 }  // namespace tavu

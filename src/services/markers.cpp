@@ -13,11 +13,11 @@ const std::map<MailFolderHolder, QString> kHolderWords{{MailFolderHolder::Select
                                                        {MailFolderHolder::Collecting, "BEZIG"},
                                                        {MailFolderHolder::HandedOver, "MAIL"}};
 
-QString FirstStartMarker() { return WithSlash(GetSystemPath("SYSTEM")) + "ptavs.log"; }
-
 QString MailMarker(const Installation& installation) { return installation.TempFolder + "Mail.dat"; }
 
 }  // namespace
+
+QString FirstStartMarker() { return WithSlash(GetSystemPath("SYSTEM")) + "ptavs.log"; }
 
 bool ReadFirstStartMarker() { return !ReadFirstLine(FirstStartMarker()); }
 

@@ -6,6 +6,7 @@
 
 namespace tavu {
 
+QString FirstStartMarker();
 // True until the user has been greeted.
 bool ReadFirstStartMarker();
 // Throws FileError.

@@ -49,6 +49,7 @@ TEST_F(Uninstaller, LeavesNoTraceOnTheDesktopOrInTheFolder) {
     TakeOver(at, {{Verb::Email}, {"Mine"}}, PictureType::Gif);
     Contacts(at.InstallPath).Add({"A", "a@example.org"});
     WriteHelpPage(at);
+    WriteFirstStartMarker();
     WriteMailMarker(at, MailFolderHolder::Selection);
     for (const QString& work_file :
          {at.MailFolder + "a.JPG", at.ToSendFolder + "a.Tavu", at.QueueFolder + "a.tmp"}) {
@@ -61,6 +62,7 @@ TEST_F(Uninstaller, LeavesNoTraceOnTheDesktopOrInTheFolder) {
 
     EXPECT_TRUE(Run(Qt::Key_Return, Tr(Text::UninstallDone)));
     EXPECT_FALSE(NameIsTaken(at.InstallPath));
+    EXPECT_THAT(FilesBelow(SystemFolder()), IsEmpty());
     EXPECT_FALSE(NameIsTaken(MenuFolder()));
     EXPECT_THAT(UserEntries(), IsEmpty());
     EXPECT_THAT(ListFiles(DesktopFolder()), IsEmpty());
@@ -86,8 +88,11 @@ TEST_F(Uninstaller, LeavesTheUsersOwnFilesAndFollowsNoLink) {
     QFile::link(elsewhere + "precious.jpg", pictures.MailFolder + "link.jpg");
 
     EXPECT_TRUE(Run(Qt::Key_Return, Tr(Text::UninstallDone)));
+    // Setup had kept the letter out of the work folder, whose files the programs delete.
+    QStringList after = own;
+    after.replaceInStrings("Temp/Mail/letter.txt", "letter.txt");
     EXPECT_THAT(FilesBelow(pictures.InstallPath),
-                UnorderedElementsAreArray(own + QStringList{"Temp/Mail/link.jpg"}));
+                UnorderedElementsAreArray(after + QStringList{"Temp/Mail/link.jpg"}));
     EXPECT_TRUE(FolderExists(pictures.InstallPath + "empty"));
     EXPECT_THAT(FilesBelow(elsewhere), ElementsAre("precious.jpg"));
 }
@@ -99,8 +104,9 @@ const std::pair<const char*, const char*> kUsersFiles[] = {
     {"Setup", nullptr},
     {"Linkor", nullptr},
     {"Language Files/Mine.lng", nullptr},
-    {"Temp/Mail/mine.jpg", nullptr},
-    {"Temp/Verzamel/notes.txt", nullptr},
+    {"Temp/Mail/mine.jpg", "mine.jpg"},
+    {"Temp/Verzamel/notes.txt", "notes.txt"},
+    {"Temp/Mail/ToSend/holiday.jpg", "holiday_1.jpg"},
     {"Installed.dat", "Installed_1.dat"},
     {"Settings.dat", "Settings_1.dat"},
     {"Tavu", "Tavu_1"},
@@ -137,14 +143,18 @@ void WorkAsTheProgramsDo(const Installation& at) {
 }
 
 // Setup keeps aside what is in the way of the files that it installs and of those that the programs write,
-// and notes what of the user's lies in the work folders; the uninstaller removes exactly what Tavu made, by
-// that record, and names every file of the user's that stays.
+// and moves what of the user's lies in the work folders out of them; the uninstaller removes exactly what
+// Tavu made, by that record, and names every file of the user's that stays.
 TEST_F(Uninstaller, RemovesExactlyWhatTavuMadeAndNamesWhatStays) {
     const Installation home(InHome("Apps"));
     const QMap<QString, QByteArray> users = WriteUsersFiles(home.InstallPath);
     QStringList kept_aside;
     for (const auto& [file, aside] : kUsersFiles) {
-        if (aside) kept_aside << QString(file) + " \u2192 " + GetFileName(aside);
+        // One moved out of a work folder is named by its whole new path.
+        const bool moved = GetFolderOfPath(file) != GetFolderOfPath(aside ? aside : file);
+        if (aside)
+            kept_aside << QString(file) + " \u2192 " +
+                              (moved ? home.InstallPath + aside : GetFileName(aside));
     }
     EXPECT_THAT(InstallWithOutcome(home).kept_aside, UnorderedElementsAreArray(kept_aside));
     WorkAsTheProgramsDo(home);
@@ -159,7 +169,7 @@ TEST_F(Uninstaller, RemovesExactlyWhatTavuMadeAndNamesWhatStays) {
     EXPECT_THAT(FilesBelow(home.InstallPath), UnorderedElementsAreArray(users.keys()));
     for (const auto& [file, bytes] : users.asKeyValueRange())
         EXPECT_EQ(ReadFile(home.InstallPath + file), bytes);
-    EXPECT_THAT(ListFolders(home.TempFolder), UnorderedElementsAre("Mail", "Verzamel"));
+    EXPECT_THAT(ListFolders(home.TempFolder), IsEmpty());
     for (const QString& file : users.keys())
         EXPECT_TRUE(told.contains(home.InstallPath + file)) << file.toStdString();
 }

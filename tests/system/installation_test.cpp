@@ -141,7 +141,8 @@ TEST_P(IntoTheUsersFolder, KeepsEveryByteOfTheUsersAndLeavesNothingOfTavus) {
         {"Installed.dat", "Installed_1.dat"},
         {"Language Files/Mine.lng", "Language Files/Mine.lng"},
         {"Temp/Mail.dat", "Temp/Mail_1.dat"},
-        {"Temp/Mail/mine.jpg", "Temp/Mail/mine.jpg"},
+        {"Temp/Verzamel/mine.jpg", "mine.jpg"},
+        {"Temp/Mail/mine.jpg", "mine_1.jpg"},
         {"Help/tavu_help.htm", "Help/tavu_help_1.htm"},
         {"holiday.jpg", "holiday.jpg"},
     };
