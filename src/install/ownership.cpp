@@ -52,6 +52,14 @@ QStringList EarlierInstalledFiles(const QString& install_path) {
     return files;
 }
 
+// Nor of the shortcuts that it made: those in their places that lead to its programs are taken for them.
+QStringList EarlierLaunchers(const Installation& installation) {
+    QStringList launchers{DesktopFolder() + "Tavu" + kEntryExtension};
+    for (const QString& name : ListFiles(MenuFolder(), {kEntryExtension})) launchers << MenuFolder() + name;
+    launchers.removeIf([&](const QString& path) { return !IsOwnLauncher(installation, path); });
+    return launchers;
+}
+
 // Ours is a list of the append layout, which no other record file of Tavu's has.
 std::optional<QList<Record>> ReadRecord(const QString& path) {
     if (!IsOwnRecordFile(path)) return std::nullopt;
@@ -74,6 +82,7 @@ Ownership ReadOwnership(const QString& install_path) {
     if (!records) {
         if (IsEarlierInstallation(install_path)) {
             ownership.installed = EarlierInstalledFiles(install_path);
+            ownership.launchers = EarlierLaunchers(Installation(install_path));
             ownership.known = true;
         }
         return ownership;

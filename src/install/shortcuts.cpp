@@ -50,7 +50,7 @@ QList<Shortcut> MenuShortcuts(const Installation& installation) {
 RemovalOutcome DeleteShortcuts(const std::optional<Installation>& installation, const Ownership& ownership) {
     QStringList candidates = ownership.launchers;
     // An earlier Setup kept no record of them.
-    if (candidates.isEmpty()) {
+    if (!ownership.recorded) {
         candidates << DesktopShortcutFile();
         for (const QString& name : ListFiles(MenuFolder(), {kEntryExtension}))
             candidates << MenuFolder() + name;
@@ -141,7 +141,18 @@ ShortcutOutcome OrderShortcuts(const QString& source_folder, const Installation&
     }
     for (const Shortcut& shortcut : ordered) {
         const auto made = GetShellLinkInfo(shortcut.LinkFile);
-        if (!made || made->target != shortcut.LinkTarget) outcome.failed << shortcut.LinkFile;
+        if (made && made->target == shortcut.LinkTarget) continue;
+        outcome.failed << shortcut.LinkFile;
+        ownership.launchers.removeAll(shortcut.LinkFile);
+    }
+    // What was not made is not Tavu's: a launcher of that name that the user makes later stays the user's.
+    if (ownership.launchers.size() != ordered.size()) {
+        try {
+            WriteOwnership(installation.InstallPath, ownership);
+        } catch (const FileError&) {
+            if (!outcome.failed.contains(installation.InstallPath + kInstalledFilesList))
+                outcome.failed << installation.InstallPath + kInstalledFilesList;
+        }
     }
     return outcome;
 }

@@ -6,9 +6,11 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "install/ownership.h"
 #include "install/setup_wizard.h"
 #include "install/shortcuts.h"
 #include "install/uninstall_run.h"
+#include "platform/desktop_entry.h"
 #include "platform/paths.h"
 #include "platform/system_paths.h"
 #include "recordfile/store_error.h"
@@ -382,6 +384,14 @@ TEST_F(Wizard, TellsOfAShortcutThatFailedAndKeepsTheUsersOwnEntry) {
         .Reads("could not be installed:\n" + missing.join('\n'));
     EXPECT_FALSE(RunSetup(source));
     EXPECT_EQ(ReadFile(MenuFolder() + "Tavu_1.desktop"), own_entry);
+
+    // What was not made is not Tavu's: a launcher to Tavu that the user makes then under that name is the
+    // user's.
+    const ShellLink users_own{.target = at.InstallPath + "Tavu", .working_folder = at.InstallPath};
+    ASSERT_TRUE(CreateShellLink(DesktopShortcutFile(), users_own));
+    EXPECT_THAT(DeleteShortcuts(at, ReadOwnership(at.InstallPath)).stayed, IsEmpty());
+    EXPECT_EQ(GetShellLinkInfo(DesktopShortcutFile()), users_own);
+    KillFile(DesktopShortcutFile());
 
     // Those that are made are Tavu's; the user's own stays.
     KillFile(source + "Linkor");
