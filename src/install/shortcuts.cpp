@@ -31,6 +31,19 @@ bool Create(const Shortcut& shortcut) {
                                                .show_command = kShowWindow});
 }
 
+// The recorded ones; an earlier Setup kept no record of them.
+QStringList Candidates(const Ownership& ownership) {
+    QStringList candidates = ownership.launchers;
+    if (!ownership.recorded) {
+        candidates << DesktopShortcutFile();
+        for (const QString& name : ListFiles(MenuFolder(), {kEntryExtension}))
+            candidates << MenuFolder() + name;
+    }
+    return candidates;
+}
+
+bool LeadsToUninstaller(const QString& path) { return IsOwnLauncher(std::nullopt, path); }
+
 }  // namespace
 
 QString DesktopShortcutFile() { return DesktopFolder() + "Tavu" + kEntryExtension; }
@@ -47,19 +60,15 @@ QList<Shortcut> MenuShortcuts(const Installation& installation) {
                        installation)};
 }
 
-RemovalOutcome DeleteShortcuts(const std::optional<Installation>& installation, const Ownership& ownership) {
-    QStringList candidates = ownership.launchers;
-    // An earlier Setup kept no record of them.
-    if (!ownership.recorded) {
-        candidates << DesktopShortcutFile();
-        for (const QString& name : ListFiles(MenuFolder(), {kEntryExtension}))
-            candidates << MenuFolder() + name;
-    }
+RemovalOutcome DeleteShortcuts(const std::optional<Installation>& installation, const Ownership& ownership,
+                               UninstallerShortcut uninstaller) {
     RemovalOutcome outcome;
-    for (const QString& path : candidates) {
+    for (const QString& path : Candidates(ownership)) {
         if (!NameIsTaken(path)) continue;
         if (!IsOwnLauncher(installation, path)) {
             if (ownership.launchers.contains(path)) outcome.kept << path;
+        } else if (uninstaller == UninstallerShortcut::Keep && LeadsToUninstaller(path)) {
+            continue;
         } else if (!KillFile(path)) {
             outcome.stayed << path;
         }
@@ -69,6 +78,15 @@ RemovalOutcome DeleteShortcuts(const std::optional<Installation>& installation, 
     }
     RemoveFolder(WithoutSlash(MenuFolder()));
     return outcome;
+}
+
+QStringList DeleteUninstallerShortcuts(const Ownership& ownership) {
+    QStringList stayed;
+    for (const QString& path : Candidates(ownership)) {
+        if (NameIsTaken(path) && LeadsToUninstaller(path) && !KillFile(path)) stayed << path;
+    }
+    RemoveFolder(WithoutSlash(MenuFolder()));
+    return stayed;
 }
 
 LeesSchrijf ShortcutJobs::Store() const { return LeesSchrijf(ProductHeader(), reporter_); }

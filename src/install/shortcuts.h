@@ -25,8 +25,14 @@ Shortcut DesktopShortcut(const Installation& installation);
 // The viewer and the uninstaller.
 QList<Shortcut> MenuShortcuts(const Installation& installation);
 // Those that Tavu made, in whatever language, and the menu folder when that leaves it empty. A shortcut that
-// no longer leads to Tavu is the user's, and stays.
-RemovalOutcome DeleteShortcuts(const std::optional<Installation>& installation, const Ownership& ownership);
+// no longer leads to Tavu is the user's, and stays. The uninstaller keeps its own to the end, so that a run
+// that was stopped can be started again from the menu.
+enum class UninstallerShortcut { Delete, Keep };
+RemovalOutcome DeleteShortcuts(const std::optional<Installation>& installation, const Ownership& ownership,
+                               UninstallerShortcut uninstaller = UninstallerShortcut::Delete);
+// Only those that lead to the uninstaller, and then the menu folder when it is empty. Returns those that
+// stay.
+QStringList DeleteUninstallerShortcuts(const Ownership& ownership);
 
 // A failure goes to the reporter and is returned; a file that cannot be read holds no shortcuts.
 class ShortcutJobs {

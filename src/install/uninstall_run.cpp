@@ -6,9 +6,14 @@
 #include "install/ownership.h"
 #include "install/removal.h"
 #include "install/shortcuts.h"
+#include "platform/desktop_mirror.h"
+#include "platform/file_list.h"
 #include "platform/files.h"
+#include "platform/locks.h"
 #include "platform/mime_apps.h"
+#include "platform/paths.h"
 #include "platform/registry.h"
+#include "platform/system_paths.h"
 #include "services/associations.h"
 #include "services/markers.h"
 #include "services/shell_registration.h"
@@ -23,60 +28,123 @@ bool UnregisterFolder() {
     return batch.Commit();
 }
 
-bool RestoreImageAssociations(const Installation& installation) {
-    for (const PictureType type : kPictureTypes) RestoreAssociation(installation, type);
+// Empty when the desktop has its former programs back, else the file that could not be written.
+QString RestoreImageAssociations(const Installation& installation) {
+    // Read before the registry is locked: a damaged record file must not hold the other programs up.
+    QList<std::pair<PictureType, std::optional<QString>>> restored;
+    for (const PictureType type : kPictureTypes)
+        restored << std::pair(type, FileTypeToRestore(installation, type));
     RegistryBatch batch;
+    for (const auto& [type, file_type] : restored) {
+        if (file_type) SetFileType(type, *file_type);
+    }
     UnregisterFileTypes();
     for (const QString& extension : PictureExtensions()) {
         RemoveShellVerbs(extension);
         ClearUserProgId(extension);
     }
-    return batch.Commit();
+    return batch.CommitNamingFailure();
+}
+
+// A folder that holds nothing but what Tavu makes there. `is_ours` is asked of its files and of its folders,
+// which end in a slash; what else is in it is the user's and stays, named, and so does the folder.
+void DeleteOwnFolder(const QString& folder, const std::function<bool(const QString&)>& is_ours,
+                     UninstallOutcome& outcome) {
+    const qsizetype named = outcome.kept.size() + outcome.stayed.size();
+    for (const QString& name : ListFolders(folder)) {
+        const QString subfolder = folder + name + '/';
+        if (is_ours(subfolder)) {
+            DeleteOwnFolder(subfolder, is_ours, outcome);
+        } else {
+            outcome.kept << subfolder;
+        }
+    }
+    for (const QString& name : ListFiles(folder)) {
+        const QString path = folder + name;
+        if (!is_ours(path)) {
+            outcome.kept << path;
+        } else if (!KillFile(path)) {
+            outcome.stayed << path;
+        }
+    }
+    // Something that is neither a file nor a folder, such as a link, is named by the folder that holds it.
+    if (!RemoveFolder(WithoutSlash(folder)) && outcome.kept.size() + outcome.stayed.size() == named)
+        outcome.kept << folder;
+}
+
+// The registry goes with the registration, and with it Tavu's folder of this user: the programs' locks, of
+// whatever names, and the notes of the Open With lists. Nothing may use the registry afterwards, or the
+// folder is made again.
+void DeleteConfigFolder(UninstallOutcome& outcome) {
+    const QString locks = LocksFolder();
+    const QStringList own{RegistryFile(), LeadingProgramsFile(), locks};
+    DeleteOwnFolder(
+        ConfigFolder(),
+        [&](const QString& path) { return own.contains(path) || GetFolderOfPath(path) == locks; }, outcome);
 }
 
 }  // namespace
+
+void UninstallOutcome::Add(const RemovalOutcome& part) {
+    stayed += part.stayed;
+    kept += part.kept;
+}
 
 QList<UninstallStep> UninstallSteps(const std::optional<Installation>& installation) {
     const auto ownership = std::make_shared<const Ownership>(
         installation ? ReadOwnership(installation->InstallPath) : Ownership());
     QList<UninstallStep> steps;
+    // First, and where it cannot be done everything stays as it is, Association.dat above all.
     if (installation) {
-        steps << UninstallStep{"FileTypes", [=](RemovalOutcome& outcome) {
-                                   if (!RestoreImageAssociations(*installation))
-                                       outcome.stayed << MimeAppsFile();
+        steps << UninstallStep{"FileTypes", [=](UninstallOutcome& outcome) {
+                                   outcome.not_given_back = RestoreImageAssociations(*installation);
                                }};
     }
-    steps << UninstallStep{"Shortcuts", [=](RemovalOutcome& outcome) {
-                               const RemovalOutcome shortcuts = DeleteShortcuts(installation, *ownership);
-                               outcome.stayed += shortcuts.stayed;
-                               outcome.kept += shortcuts.kept;
-                           }};
+    steps << UninstallStep{
+        "Shortcuts", [=](UninstallOutcome& outcome) {
+            if (outcome.not_given_back.isEmpty())
+                outcome.Add(DeleteShortcuts(installation, *ownership, UninstallerShortcut::Keep));
+        }};
     if (installation) {
-        steps << UninstallStep{"Files", [=](RemovalOutcome& outcome) {
-                                   const RemovalOutcome files = DeleteInstallation(*installation, *ownership);
-                                   outcome.stayed += files.stayed;
-                                   outcome.kept += files.kept;
+        steps << UninstallStep{"Files", [=](UninstallOutcome& outcome) {
+                                   if (outcome.not_given_back.isEmpty())
+                                       outcome.Add(DeleteInstallation(*installation, *ownership));
                                }};
     }
     // Only once nothing of Tavu's stays, or a second run would not find it.
-    steps << UninstallStep{"Registration", [](RemovalOutcome& outcome) {
-                               if (outcome.stayed.isEmpty() && !UnregisterFolder())
+    steps << UninstallStep{"Registration", [](UninstallOutcome& outcome) {
+                               if (outcome.Finished() && !UnregisterFolder())
                                    outcome.stayed << RegistryFile();
                            }};
-    // A program that runs may delete its own file. The first-start marker goes first, since no uninstaller
-    // is left to take it afterwards.
+    steps << UninstallStep{"Desktop", [](UninstallOutcome& outcome) {
+                               if (!outcome.Finished()) return;
+                               try {
+                                   outcome.kept += ForgetMimeTypes();
+                               } catch (const FileError& error) {
+                                   outcome.stayed << error.Path();
+                               }
+                               DeleteConfigFolder(outcome);
+                           }};
+    // A program that runs may delete its own file. Its menu entry goes after it, so that the entry stays as
+    // long as there is a run to finish; the system folder and the one above it go when nothing else is there.
     steps << UninstallStep{
-        "Itself", [](RemovalOutcome& outcome) {
-            if (!outcome.stayed.isEmpty()) return;
-            for (const QString& file : {FirstStartMarker(), SystemFolder() + kUninstallerProgram}) {
+        "Itself", [=](UninstallOutcome& outcome) {
+            if (!outcome.Finished()) return;
+            const QString system = SystemFolder();
+            for (const QString& file : {FirstStartMarker(), system + kUninstallerProgram}) {
                 if (!KillFile(file)) outcome.stayed << file;
             }
+            if (!outcome.stayed.isEmpty()) return;
+            outcome.stayed += DeleteUninstallerShortcuts(*ownership);
+            const QString windows = GetFolderOfPath(WithoutSlash(system));
+            DeleteOwnFolder(
+                windows, [&](const QString& path) { return path == system; }, outcome);
         }};
     return steps;
 }
 
-RemovalOutcome Uninstall(const std::optional<Installation>& installation) {
-    RemovalOutcome outcome;
+UninstallOutcome Uninstall(const std::optional<Installation>& installation) {
+    UninstallOutcome outcome;
     for (const UninstallStep& step : UninstallSteps(installation)) step.run(outcome);
     return outcome;
 }

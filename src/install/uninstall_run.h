@@ -9,16 +9,28 @@
 
 namespace tavu {
 
-// Without an installation only the registry keys, the shortcuts and the uninstaller itself go. Goes on after
-// a failure. The registration goes last, and stays while anything of Tavu's stays, so that an uninstaller
-// that was stopped or that left files finds the installation again. What stayed are the files that could not
-// be deleted or changed.
-RemovalOutcome Uninstall(const std::optional<Installation>& installation);
+struct UninstallOutcome {
+    QStringList stayed;  // Tavu's files that could not be deleted
+    QStringList
+        kept;  // the user's files in Tavu's folders, or with the names of Tavu's; folders end in a slash
+    // The file that could not be written as the desktop's former programs for pictures were given back. Then
+    // nothing else goes, so that a later run still can give them back.
+    QString not_given_back;
+
+    void Add(const RemovalOutcome& part);
+    bool Finished() const { return stayed.isEmpty() && not_given_back.isEmpty(); }
+};
+
+// Without an installation only the shortcuts, the registry and the uninstaller itself go. The desktop's
+// former programs for pictures come back first. Goes on after a failure to delete. The registration goes once
+// nothing of Tavu's stays in the folder, and the uninstaller with its own menu entry last of all, so that a
+// run that was stopped, or that left files, can be started again from the menu and finds the installation.
+UninstallOutcome Uninstall(const std::optional<Installation>& installation);
 
 // The same work, step by step in the order of Uninstall. Each step adds to the outcome.
 struct UninstallStep {
     const char* name;
-    std::function<void(RemovalOutcome& outcome)> run;
+    std::function<void(UninstallOutcome& outcome)> run;
 };
 // What is Tavu's is read at once, while the registry still names the folder.
 QList<UninstallStep> UninstallSteps(const std::optional<Installation>& installation);

@@ -57,7 +57,7 @@ public:
         connect(Command2, &QPushButton::clicked, this, &Form1::reject);
     }
 
-    bool LeftFiles() const { return !stayed_.isEmpty(); }
+    bool Finished() const { return finished_; }
 
 private:
     void LayOut() {
@@ -81,18 +81,22 @@ private:
     }
 
     void Command1_Click() {
-        const RemovalOutcome outcome = [&] {
+        const UninstallOutcome outcome = [&] {
             const BusyCursor removing;
             return Uninstall(installation_);
         }();
-        stayed_ = outcome.stayed;
+        finished_ = outcome.Finished();
         accept();
         constexpr qsizetype kMostShown = 15;
         const QString kept = outcome.kept.isEmpty()
                                  ? QString()
                                  : "\n\n" + FileListing(Text::UninstallKeptFiles, outcome.kept, kMostShown);
-        if (LeftFiles()) {
-            ShowErrorListing(FileListing(Text::UninstallFilesStayed, stayed_, kMostShown) + kept,
+        if (!outcome.not_given_back.isEmpty()) {
+            ShowErrorListing(FileListing(Text::UninstallDefaultsKept, {outcome.not_given_back}, kMostShown) +
+                                 "\n\n" + Tr(Text::UninstallRunAgain),
+                             Tr(Text::UninstallIncomplete));
+        } else if (!outcome.stayed.isEmpty()) {
+            ShowErrorListing(FileListing(Text::UninstallFilesStayed, outcome.stayed, kMostShown) + kept,
                              Tr(Text::UninstallIncomplete));
         } else {
             // Without an installation there is no language to speak.
@@ -109,7 +113,7 @@ private:
     QPushButton* Command2 = NewButton("Command2", Text::Cancel);
 
     const std::optional<Installation> installation_;
-    QStringList stayed_;
+    bool finished_ = true;  // also when the user cancels: nothing was to be done
 };
 
 }  // namespace
@@ -122,7 +126,7 @@ bool RunUninstaller() {
     LoadUninstallLanguage(installation);
     Form1 window(installation);
     window.exec();
-    return !window.LeftFiles();
+    return window.Finished();
 }
 
 }  // namespace tavu

@@ -3,7 +3,8 @@
 
 namespace tavu {
 
-// Asks, removes Tavu and tells how that went. False when something stayed that should have gone.
+// Asks, removes Tavu and tells how that went. False when something stayed that should have gone, or the
+// desktop's former programs for pictures could not be given back.
 bool RunUninstaller();
 
 }  // namespace tavu

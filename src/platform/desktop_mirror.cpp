@@ -95,6 +95,40 @@ QString AddPictureOpener(const RegistryTree& registry, VerbEntries& entries) {
     return {};
 }
 
+QString MimeFileName(const MimeType& type) { return QString(type.name).replace('/', '-'); }
+QString MimeDatabase() { return DataHome() + "mime/"; }
+QString MimeIconsFolder() { return DataHome() + "icons/hicolor/scalable/mimetypes/"; }
+
+void RebuildMimeCache() {
+    // Left to itself the tool waits for the disk after each of a dozen files, all of them caches.
+    RunProgram("env", {"PKGSYSTEM_ENABLE_FSYNC=0", "update-mime-database", WithoutSlash(MimeDatabase())});
+}
+
+// What update-mime-database makes of the packages, each first under its name with ".new" behind it; with no
+// package left they describe no type.
+const QStringList kMimeCaches{"XMLnamespaces", "aliases",   "generic-icons", "globs",
+                              "globs2",        "icons",     "magic",         "mime.cache",
+                              "subclasses",    "treemagic", "types",         "version"};
+
+bool IsMimeCache(const QString& name) {
+    return kMimeCaches.contains(name.endsWith(".new") ? name.chopped(4) : name);
+}
+
+// The database once it defines no type: its caches and the empty folders of the types, but nothing else.
+QStringList ForgetEmptyMimeDatabase() {
+    const QString database = MimeDatabase();
+    if (!FolderExists(database) || !ListFiles(database + "packages").isEmpty()) return {};
+    QStringList stays;
+    for (const QString& name : ListFolders(database)) {
+        if (!RemoveFolder(database + name)) stays << database + name + '/';
+    }
+    for (const QString& name : ListFiles(database)) {
+        if (!IsMimeCache(name) || !KillFile(database + name)) stays << database + name;
+    }
+    RemoveFolder(WithoutSlash(database));
+    return stays;
+}
+
 QByteArray MimePackage(const MimeType& type, const QString& description) {
     return QStringLiteral(R"(<?xml version="1.0" encoding="UTF-8"?>
 <mime-info xmlns="http://www.freedesktop.org/standards/shared-mime-info">
@@ -109,17 +143,14 @@ QByteArray MimePackage(const MimeType& type, const QString& description) {
 }
 
 void DefineMimeType(const RegistryTree& registry, const MimeType& type) {
-    const QString file_name = QString(type.name).replace('/', '-');
+    const QString file_name = MimeFileName(type);
     const QString icon = IconFileOf(registry.Value(IconKey(type.extension)).value_or(QString()));
-    UpdateFile(DataHome() + "icons/hicolor/scalable/mimetypes/" + file_name + ".svg",
-               FileExists(icon) ? ReadFile(icon) : QByteArray());
+    UpdateFile(MimeIconsFolder() + file_name + ".svg", FileExists(icon) ? ReadFile(icon) : QByteArray());
 
     const QString description = FileTypeOf(registry, type.extension);
-    const QString database = DataHome() + "mime";
-    if (UpdateFile(database + "/packages/" + file_name + ".xml",
+    if (UpdateFile(MimeDatabase() + "packages/" + file_name + ".xml",
                    description.isEmpty() ? QByteArray() : MimePackage(type, description))) {
-        // Left to itself the tool waits for the disk after each of a dozen files, all of them caches.
-        RunProgram("env", {"PKGSYSTEM_ENABLE_FSYNC=0", "update-mime-database", database});
+        RebuildMimeCache();
     }
 }
 
@@ -142,6 +173,19 @@ void MirrorToDesktop(const RegistryTree& registry, const QStringList& announced_
         if (announced && !opener.isEmpty()) MakeDefault(type.name, opener);
         OfferEntries(type.name, offers[type.name], opener.isEmpty() ? picture_opener : opener);
     }
+}
+
+QStringList ForgetMimeTypes() {
+    // Also where an earlier run was stopped before the cache was made anew.
+    DefineMimeType(RegistryTree(), kCollectionType);
+    if (NameIsTaken(MimeDatabase() + QString(kCollectionType.name) + ".xml")) RebuildMimeCache();
+    QStringList stays = ForgetEmptyMimeDatabase();
+    // Each level holds nothing but what icon files are put into.
+    for (QString folder = WithoutSlash(MimeIconsFolder()); folder.size() > DataHome().size();
+         folder = WithoutSlash(GetFolderOfPath(folder))) {
+        if (!RemoveFolder(folder)) break;
+    }
+    return stays;
 }
 
 QString DesktopProgramFor(const QString& extension) {

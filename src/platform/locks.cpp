@@ -26,6 +26,8 @@ bool SetLock(const Descriptor& file, int command, short type) {
 
 }  // namespace
 
+QString LocksFolder() { return ConfigFolder() + "locks/"; }
+
 // The folder is locked and not the file, because a file is replaced by another and may not exist yet.
 FolderLock::FolderLock(const QString& folder) {
     Descriptor opened(open(EncodeName(folder.isEmpty() ? "." : folder), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -42,9 +44,8 @@ FolderLock::~FolderLock() {
 }
 
 InstanceLock::InstanceLock(const QString& name) {
-    const QString folder = ConfigFolder() + "locks/";
-    MakeFolderTree(folder);
-    file_ = Descriptor(open(EncodeName(folder + name), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
+    MakeFolderTree(LocksFolder());
+    file_ = Descriptor(open(EncodeName(LocksFolder() + name), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
 }
 
 // Where no lock can be had at all, as in a read-only home, every process counts as the only one.

@@ -7,6 +7,9 @@
 
 namespace tavu {
 
+// Where the named locks live; nothing but Tavu's programs makes files there.
+QString LocksFolder();
+
 // Makes the processes that change files of one folder take turns. It waits for its turn and may be nested.
 // Never hold one while the user is asked something.
 class FolderLock {

@@ -13,9 +13,6 @@ namespace {
 const QString kDefaults = QStringLiteral("Default Applications");
 const QString kOffers = QStringLiteral("Added Associations");
 
-// Remembers the names of other programs that Tavu put into the main list, to take them out again.
-QString LeadersFile() { return ConfigFolder() + "leading-programs"; }
-
 // A list for one desktop, such as "gnome-mimeapps.list", overrules the main one.
 QStringList AllLists() {
     QStringList paths{MimeAppsFile()};
@@ -59,19 +56,24 @@ QStringList WithLeader(const QString& mime_type, QStringList others, const QStri
     if (leader.isEmpty()) return opener.isEmpty() ? others : others << opener;
     if (others.contains(leader) || ReadEntries(MimeAppsFile(), kDefaults, mime_type).contains(leader))
         return others;
-    WriteEntries(LeadersFile(), kOffers, mime_type, ReadEntries(LeadersFile(), kOffers, mime_type) << leader);
+    WriteEntries(LeadingProgramsFile(), kOffers, mime_type,
+                 ReadEntries(LeadingProgramsFile(), kOffers, mime_type) << leader);
     return others << leader;
 }
 
 QStringList WithoutLeaders(const QString& mime_type, QStringList others) {
-    for (const QString& leader : ReadEntries(LeadersFile(), kOffers, mime_type)) others.removeAll(leader);
-    WriteEntries(LeadersFile(), kOffers, mime_type, {});
+    for (const QString& leader : ReadEntries(LeadingProgramsFile(), kOffers, mime_type))
+        others.removeAll(leader);
+    WriteEntries(LeadingProgramsFile(), kOffers, mime_type, {});
     return others;
 }
 
 }  // namespace
 
 QString MimeAppsFile() { return ConfigHome() + "mimeapps.list"; }
+
+// Remembers the names of other programs that Tavu put into the main list, to take them out again.
+QString LeadingProgramsFile() { return ConfigFolder() + "leading-programs"; }
 
 QStringList OtherProgramsFor(const QString& mime_type) {
     auto answer = RunProgram("gio", {"mime", mime_type});

@@ -11,6 +11,8 @@ namespace tavu {
 inline const QString kVerbEntryPrefix = QStringLiteral("tavu-verb-");
 
 QString MimeAppsFile();
+// Where Tavu notes the other programs that it put into the Open With list; in Tavu's own folder.
+QString LeadingProgramsFile();
 
 // The programs that open this type, less Tavu; the one that the desktop prefers comes first.
 QStringList OtherProgramsFor(const QString& mime_type);

@@ -55,12 +55,13 @@ int DeletionStatus(RegistryBatch& batch, bool found) {
     return batch.Commit() ? kRegistryDeleted : kRegistryNotWritten;
 }
 
-bool Succeeds(const std::function<void()>& write) {
+// Empty when it succeeded, else the file that could not be written.
+QString Failure(const std::function<void()>& write) {
     try {
         write();
-        return true;
-    } catch (const FileError&) {
-        return false;
+        return {};
+    } catch (const FileError& error) {
+        return error.Path();
     }
 }
 
@@ -118,8 +119,10 @@ RegistryTree& RegistryBatch::Tree() { return batch_tree.value(); }
 
 void RegistryBatch::AnnounceFileType(const QString& extension) { announced_extensions << extension; }
 
-bool RegistryBatch::Commit() {
-    if (!before_) return true;
+bool RegistryBatch::Commit() { return CommitNamingFailure().isEmpty(); }
+
+QString RegistryBatch::CommitNamingFailure() {
+    if (!before_) return {};
     const RegistryTree before = *std::exchange(before_, std::nullopt);
     const RegistryTree after = *std::exchange(batch_tree, std::nullopt);
     const QStringList announced = std::exchange(announced_extensions, {});
@@ -127,9 +130,11 @@ bool RegistryBatch::Commit() {
     // The desktop first: after a kill in between, the registry still lacks the change and it is made again.
     const bool desktop_is_current =
         announced.isEmpty() && after.Branch(kClassesRoot) == before.Branch(kClassesRoot);
-    const bool mirrored = desktop_is_current || Succeeds([&] { MirrorToDesktop(after, announced); });
-    const bool stored = after == before || Succeeds([&] { WriteFile(RegistryFile(), after.Serialize()); });
-    return mirrored && stored;
+    const QString unmirrored =
+        desktop_is_current ? QString() : Failure([&] { MirrorToDesktop(after, announced); });
+    const QString unstored =
+        after == before ? QString() : Failure([&] { WriteFile(RegistryFile(), after.Serialize()); });
+    return unmirrored.isEmpty() ? unstored : unmirrored;
 }
 
 }  // namespace tavu

@@ -49,6 +49,8 @@ public:
     void AnnounceFileType(const QString& extension);
     // Ends the batch early, to learn whether it was stored and its file types and verbs reached the desktop.
     bool Commit();
+    // The same, naming the first file that could not be written; empty when all was.
+    QString CommitNamingFailure();
 
 private:
     FolderLock lock_;

@@ -25,20 +25,8 @@ std::optional<QString> PreviousFileType(const Installation& installation, Pictur
     return store.LeesArray[1].IsEnd() ? std::nullopt : std::optional(store.LeesArray[1].Text());
 }
 
-void SetFileType(PictureType type, const QString& file_type) {
-    const RegistryBatch batch;
-    for (const QString& extension : PictureExtensions(type)) SetExtensionFileType(extension, file_type);
-}
-
 bool IsHeld(PictureType type) {
     return FileTypeOf(ReadRegistry(), PictureExtensions(type).first()) == kPictureFileType;
-}
-
-// Nothing for a type that was never taken over. One that another copy of Tavu took has no record here, and
-// goes back to the desktop's own choice.
-std::optional<QString> FileTypeToRestore(const Installation& installation, PictureType type) {
-    const auto previous = PreviousFileType(installation, type);
-    return !previous && IsHeld(type) ? QString() : previous;
 }
 
 // Whether a double-click on a collection or on a taken-over picture would start a viewer that is gone, as
@@ -60,6 +48,18 @@ void CreatePictureFileType(const Installation& installation) {
 }
 
 }  // namespace
+
+// Nothing for a type that was never taken over. One that another copy of Tavu took has no record here, and
+// goes back to the desktop's own choice.
+std::optional<QString> FileTypeToRestore(const Installation& installation, PictureType type) {
+    const auto previous = PreviousFileType(installation, type);
+    return !previous && IsHeld(type) ? QString() : previous;
+}
+
+void SetFileType(PictureType type, const QString& file_type) {
+    const RegistryBatch batch;
+    for (const QString& extension : PictureExtensions(type)) SetExtensionFileType(extension, file_type);
+}
 
 void RegisterFileTypes(const Installation& installation) {
     const RegistryBatch batch;

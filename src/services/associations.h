@@ -19,5 +19,9 @@ bool GiveBack(const Installation& installation, const ContextMenu& menu, Picture
 // Association.dat: the file type that an extension had before Tavu took it over. The latest record counts.
 void WriteAssociation(const Installation& installation, PictureType type);
 void RestoreAssociation(const Installation& installation, PictureType type);
+// RestoreAssociation in two halves, so that the record file is read before the registry is locked: the file
+// type to go back to, nothing when the type stays as it is; and the change.
+std::optional<QString> FileTypeToRestore(const Installation& installation, PictureType type);
+void SetFileType(PictureType type, const QString& file_type);
 
 }  // namespace tavu

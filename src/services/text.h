@@ -536,8 +536,12 @@ enum class Text {
 
     // Printing
     PrintSystemReason = 421,
+
+    // The uninstaller, when the former programs for pictures cannot be given back
+    UninstallDefaultsKept = 422,
+    UninstallRunAgain = 423,
 };
 
-inline constexpr int kTextCount = 421;
+inline constexpr int kTextCount = 423;
 
 }  // namespace tavu

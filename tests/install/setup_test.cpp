@@ -396,7 +396,7 @@ TEST_F(Wizard, TellsOfAShortcutThatFailedAndKeepsTheUsersOwnEntry) {
     // Those that are made are Tavu's; the user's own stays.
     KillFile(source + "Linkor");
     ASSERT_THAT(OrderShortcuts(source, at, MenuShortcuts(at)).failed, IsEmpty());
-    const RemovalOutcome removed = Uninstall(RegisteredInstallation());
+    const UninstallOutcome removed = Uninstall(RegisteredInstallation());
     EXPECT_THAT(removed.stayed, IsEmpty());
     EXPECT_THAT(removed.kept, Contains(MenuFolder() + "Tavu_1.desktop"));
     EXPECT_THAT(FilesBelow(MenuFolder()), ElementsAre("Tavu_1.desktop"));

@@ -1,3 +1,6 @@
+#include <unistd.h>
+
+#include <QDirIterator>
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
@@ -8,6 +11,7 @@
 #include "install/shortcuts.h"
 #include "install/uninstall_run.h"
 #include "install/uninstaller_window.h"
+#include "platform/locks.h"
 #include "platform/mime_apps.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
@@ -28,6 +32,26 @@ using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 using testing::UnorderedElementsAreArray;
 
+// Every file and folder where Tavu writes outside its folder, with the bytes of each file; folders end in a
+// slash. A desktop has its applications folder before anything is installed.
+QMap<QString, QByteArray> DesktopFiles() {
+    MakeFolderTree(DataHome() + "applications");
+    QMap<QString, QByteArray> entries;
+    for (const QString& folder : {ConfigHome(), DataHome()}) {
+        for (QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System,
+                             QDirIterator::Subdirectories);
+             it.hasNext();) {
+            const QString path = it.next();
+            const bool is_folder = it.fileInfo().isDir() && !it.fileInfo().isSymLink();
+            entries.insert(path + (is_folder ? "/" : ""), is_folder ? QByteArray() : ReadFile(path));
+        }
+    }
+    return entries;
+}
+
+// The uninstaller's place, named without making it as SystemFolder() does.
+QString UninstallerFile() { return DataHome() + "kestrane/system/" + kUninstallerProgram; }
+
 class Uninstaller : public DeliveryTest {
 protected:
     bool Run(Qt::Key key, const QString& message = {}) {
@@ -42,6 +66,7 @@ protected:
 TEST_F(Uninstaller, LeavesNoTraceOnTheDesktopOrInTheFolder) {
     ChooseDefault("image/jpeg", album);
     const QByteArray choices = ReadFile(MimeAppsFile());
+    const auto desktop_before = DesktopFiles();
     InstallInto(at, "Nederlands");
     KillFile(source + "Linkor");
     OrderShortcuts(source, at, MenuShortcuts(at) << DesktopShortcut(at));
@@ -62,11 +87,9 @@ TEST_F(Uninstaller, LeavesNoTraceOnTheDesktopOrInTheFolder) {
 
     EXPECT_TRUE(Run(Qt::Key_Return, Tr(Text::UninstallDone)));
     EXPECT_FALSE(NameIsTaken(at.InstallPath));
-    EXPECT_THAT(FilesBelow(SystemFolder()), IsEmpty());
-    EXPECT_FALSE(NameIsTaken(MenuFolder()));
-    EXPECT_THAT(UserEntries(), IsEmpty());
     EXPECT_THAT(ListFiles(DesktopFolder()), IsEmpty());
-    EXPECT_EQ(ReadFile(MimeAppsFile()), choices);
+    // The registry, its locks, the system folders, the MIME type and its cache: all gone with their folders.
+    EXPECT_EQ(DesktopFiles(), desktop_before);
     WriteFile(InHome("a.tavu"), "text");
     EXPECT_EQ(MimeTypeOfFile(InHome("a.tavu")), "text/plain");
     EXPECT_FALSE(RegisteredInstallation());
@@ -188,7 +211,94 @@ TEST_F(Uninstaller, NamesWhatStayedAlsoWithoutItsLanguageFile) {
     EXPECT_TRUE(Run(Qt::Key_Return, "Tavu has been removed"));
     EXPECT_FALSE(NameIsTaken(at.InstallPath));
     EXPECT_FALSE(RegisteredInstallation());
-    EXPECT_FALSE(NameIsTaken(SystemFolder() + kUninstallerProgram));
+    EXPECT_FALSE(NameIsTaken(UninstallerFile()));
+}
+
+// Of the folders that Tavu makes outside its own, each goes when only Tavu's files were in it; a file that
+// someone else put there stays with its folder, and is named. Another program's MIME type stays known, and
+// the collection's does not.
+TEST_F(Uninstaller, NamesTheUsersFilesInTavusFoldersOnTheDesktop) {
+    InstallInto(at);
+    TakeOver(at, {{Verb::Email}, {}}, PictureType::Jpeg);
+    WriteFirstStartMarker();
+    WriteFile(DataHome() + "kestrane/Tavu_Wallpaper.bmp", "the desktop shows it");
+    const QStringList users{ConfigFolder() + "notes.txt", LocksFolder() + "mine/a.txt",
+                            DataHome() + "kestrane/system/mine.dll", DataHome() + "mime/packages/paint.xml"};
+    for (const QString& file : users) {
+        MakeFolderTree(GetFolderOfPath(file));
+        WriteFile(file, "mine");
+    }
+    const QByteArray paint_type = R"(<?xml version="1.0" encoding="UTF-8"?>
+<mime-info xmlns="http://www.freedesktop.org/standards/shared-mime-info">
+  <mime-type type="application/x-paint"><glob pattern="*.paint"/></mime-type>
+</mime-info>
+)";
+    WriteFile(users.last(), paint_type);
+
+    QString told;
+    ScriptedUser user;
+    user.In("Form1", [&](QWidget& window) { QTest::keyClick(window.focusWidget(), Qt::Key_Return); })
+        .Reads(Tr(Text::UninstallDone), [&](QWidget& box) { told = static_cast<QMessageBox&>(box).text(); });
+    EXPECT_TRUE(RunUninstaller());
+
+    const QStringList named{ConfigFolder() + "notes.txt", LocksFolder() + "mine/",
+                            DataHome() + "kestrane/system/mine.dll",
+                            DataHome() + "kestrane/Tavu_Wallpaper.bmp"};
+    for (const QString& path : named) EXPECT_TRUE(told.contains(path)) << path.toStdString();
+    EXPECT_FALSE(told.contains(DataHome() + "mime")) << "the desktop's, not the user's";
+    EXPECT_THAT(ListFiles(ConfigFolder()), ElementsAre("notes.txt"));
+    EXPECT_THAT(ListFolders(LocksFolder()), ElementsAre("mine"));
+    EXPECT_THAT(ListFiles(LocksFolder()), IsEmpty());
+    EXPECT_THAT(ListFiles(DataHome() + "kestrane/system"), ElementsAre("mine.dll"));
+    for (const QString& file : users.first(3)) EXPECT_EQ(ReadFile(file), "mine");
+    EXPECT_EQ(ReadFile(users.last()), paint_type);
+    WriteFile(InHome("a.paint"), "x");
+    WriteFile(InHome("a.tavu"), "x");
+    EXPECT_EQ(MimeTypeOfFile(InHome("a.paint")), "application/x-paint");
+    EXPECT_EQ(MimeTypeOfFile(InHome("a.tavu")), "text/plain");
+}
+
+// Where mimeapps.list cannot be written, by a full disk or a folder that may not be changed, the former
+// programs for pictures cannot come back: the uninstaller says so by name and removes nothing else, so that
+// a later run, from the menu as before, gives them back and finishes.
+class DefaultsNotGivenBack : public Uninstaller, public testing::WithParamInterface<bool> {};
+INSTANTIATE_TEST_SUITE_P(, DefaultsNotGivenBack, testing::Values(false, true), [](const auto& param_info) {
+    return param_info.param ? "ReadOnlyFolder" : "FullDisk";
+});
+
+TEST_P(DefaultsNotGivenBack, SaysSoAndKeepsItsWayBack) {
+    if (GetParam() && geteuid() == 0) GTEST_SKIP() << "Root may write into a read-only folder";
+    ChooseDefault("image/jpeg", album);
+    const QByteArray choices = ReadFile(MimeAppsFile());
+    InstallInto(at);
+    KillFile(source + "Linkor");
+    ASSERT_THAT(OrderShortcuts(source, at, MenuShortcuts(at)).failed, IsEmpty());
+    TakeOver(at, {{Verb::Email}, {}}, PictureType::Jpeg);
+    const QString uninstaller_entry = MenuShortcuts(at).last().LinkFile;
+    const auto installed = FileStampsBelow(at.InstallPath);
+
+    {
+        std::optional<FullDisk> full;
+        if (GetParam()) {
+            QFile::setPermissions(WithoutSlash(ConfigHome()), QFile::ReadOwner | QFile::ExeOwner);
+        } else {
+            full.emplace(10);
+        }
+        EXPECT_FALSE(Run(Qt::Key_Return, Tr(Text::UninstallDefaultsKept) + ":\n" + MimeAppsFile()));
+        QFile::setPermissions(WithoutSlash(ConfigHome()),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    EXPECT_TRUE(FileStampsBelow(at.InstallPath) == installed);
+    EXPECT_TRUE(RegisteredInstallation());
+    EXPECT_TRUE(FileExists(UninstallerFile()));
+    EXPECT_EQ(GetShellLinkInfo(uninstaller_entry)->target, UninstallerFile());
+    EXPECT_NE(ReadFile(MimeAppsFile()), choices);
+
+    EXPECT_TRUE(Run(Qt::Key_Return, Tr(Text::UninstallDone)));
+    EXPECT_EQ(ReadFile(MimeAppsFile()), choices);
+    EXPECT_FALSE(NameIsTaken(at.InstallPath));
+    EXPECT_FALSE(NameIsTaken(uninstaller_entry));
+    EXPECT_FALSE(RegisteredInstallation());
 }
 
 // A translation made for an earlier build has fewer texts: each that it has is shown, and English stands in
@@ -229,8 +339,9 @@ TEST_F(Uninstaller, TouchesNoFolderWhenNoneIsRegistered) {
     EXPECT_FALSE(ReadRegistry().HasKey(kUninstallKey));
 }
 
-// An uninstaller that is stopped, after one of its steps or by a full disk inside one, and then run again:
-// the second run finishes, and leaves nothing of Tavu's and everything of the user's.
+// An uninstaller that is stopped before or after any of its steps, or by a full disk inside one, and then run
+// again from its menu entry: the second run finishes, and leaves nothing of Tavu's and everything of the
+// user's.
 struct Stop {
     const char* name;
     int steps_done;
@@ -240,13 +351,9 @@ struct Stop {
 void PrintTo(const Stop& stop, std::ostream* out) { *out << stop.name; }
 
 const Stop kStops[] = {
-    {"BeforeFileTypes", 0, true},
-    {"AfterFileTypes", 1},
-    {"AfterShortcuts", 2},
-    {"AfterFiles", 3},
-    {"InRegistration", 3, true},
-    {"AfterRegistration", 4},
-    {"DamagedAssociations", 0, false, true},
+    {"BeforeFileTypes", 0},   {"InFileTypes", 0, true}, {"AfterFileTypes", 1},
+    {"AfterShortcuts", 2},    {"AfterFiles", 3},        {"InRegistration", 3, true},
+    {"AfterRegistration", 4}, {"AfterDesktop", 5},      {"DamagedAssociations", 0, false, true},
 };
 
 class StoppedUninstaller : public Uninstaller, public testing::WithParamInterface<Stop> {};
@@ -254,14 +361,16 @@ INSTANTIATE_TEST_SUITE_P(, StoppedUninstaller, testing::ValuesIn(kStops), testin
 
 TEST_P(StoppedUninstaller, FinishesWhenRunAgain) {
     ChooseDefault("image/jpeg", album);
-    const QByteArray choices = ReadFile(MimeAppsFile());
+    const auto desktop_before = DesktopFiles();
     const QMap<QString, QByteArray> users = WriteUsersFiles(at.InstallPath);
     InstallInto(at);
     KillFile(source + "Linkor");
     ASSERT_THAT(OrderShortcuts(source, at, MenuShortcuts(at) << DesktopShortcut(at)).failed, IsEmpty());
+    const QString uninstaller_entry = MenuShortcuts(at).last().LinkFile;
     TakeOver(at, {{Verb::Email}, {}}, PictureType::Jpeg);
     TakeOver(at, {{Verb::Email}, {}}, PictureType::Gif);
     WorkAsTheProgramsDo(at);
+    WriteFirstStartMarker();
     if (GetParam().damaged_associations) {
         const QByteArray whole = ReadFile(at.InstallPath + "Association.dat");
         WriteFile(at.InstallPath + "Association.dat", whole.left(whole.size() - 20));
@@ -272,7 +381,7 @@ TEST_P(StoppedUninstaller, FinishesWhenRunAgain) {
         const rlimit no_core_file{};
         setrlimit(RLIMIT_CORE, &no_core_file);
         LeaveFileErrorsToCallers();
-        RemovalOutcome outcome;
+        UninstallOutcome outcome;
         const QList<UninstallStep> steps = UninstallSteps(RegisteredInstallation());
         for (int step = 0; step < GetParam().steps_done; ++step) steps[step].run(outcome);
         if (GetParam().full_disk_in_next) {
@@ -284,18 +393,20 @@ TEST_P(StoppedUninstaller, FinishesWhenRunAgain) {
         }
     });
     EXPECT_EQ(stopped.Wait(), GetParam().full_disk_in_next ? -1 : 0);
+    // The menu still starts the uninstaller, unless the first run was whole.
+    if (!GetParam().damaged_associations) {
+        const auto entry = GetShellLinkInfo(uninstaller_entry);
+        ASSERT_TRUE(entry);
+        EXPECT_TRUE(FileExists(entry->target));
+    }
 
     EXPECT_TRUE(Run(Qt::Key_Return, "Tavu has been"));
     EXPECT_THAT(FilesBelow(at.InstallPath), UnorderedElementsAreArray(users.keys()));
     for (const auto& [file, bytes] : users.asKeyValueRange())
         EXPECT_EQ(ReadFile(at.InstallPath + file), bytes);
-    EXPECT_THAT(UserEntries(), IsEmpty());
     EXPECT_THAT(ListFiles(DesktopFolder()), IsEmpty());
-    EXPECT_FALSE(NameIsTaken(MenuFolder()));
-    EXPECT_EQ(ReadFile(MimeAppsFile()), choices);
-    EXPECT_FALSE(RegisteredInstallation());
-    EXPECT_FALSE(ReadRegistry().HasKey(kUninstallKey));
-    EXPECT_FALSE(NameIsTaken(SystemFolder() + kUninstallerProgram));
+    EXPECT_EQ(DesktopFiles().keys(), desktop_before.keys());
+    EXPECT_EQ(DesktopFiles(), desktop_before);
 }
 
 }  // namespace
