@@ -104,6 +104,11 @@ TEST_F(FromTheArchive, TavuInstallsWorksAndLeavesOnlyTheUsersPhoto) {
     EXPECT_THAT(ListFiles(HomeFolder() + "Desktop"), IsEmpty());
     EXPECT_THAT(FileStampsBelow(at.InstallPath).keys(), ElementsAre(own_photo));
     EXPECT_THAT(ListFolders(at.InstallPath), IsEmpty());
+    // Nor anything of Tavu's beside the folder: the registry and locks, the system folders, the MIME type.
+    for (const QString& folder : {ConfigFolder(), DataHome() + "kestrane", DataHome() + "mime"})
+        EXPECT_FALSE(NameIsTaken(folder)) << folder.toStdString();
+    WriteFile(InHome("a.tavu"), "text");
+    EXPECT_EQ(MimeTypeOfFile(InHome("a.tavu")), "text/plain");
 }
 
 // An earlier Setup kept no list of what it installed. Installing again over what it left is an upgrade: its
