@@ -1,11 +1,8 @@
 #!/usr/bin/env bash
-# Installs the missing packages of the given groups of packages.txt, and keeps their services off: the tests
-# start the servers that they need themselves, and a machine that builds Tavu should not answer on a mail
-# port at every boot.
+# Installs the missing packages of the given groups of packages.txt. A service that comes with what this run
+# installs is kept off: the tests start the servers that they need themselves, and a machine that builds Tavu
+# should not answer on a mail port at every boot. What was installed before is the admin's and stays as it is.
 set -euo pipefail
-
-as_root=()
-((EUID == 0)) || as_root=(sudo)
 
 packages=()
 for group in "$@"; do
@@ -13,50 +10,51 @@ for group in "$@"; do
     packages+=("${line[@]}")
 done
 
+# Every installed package, as "name[:arch] priority", from one question to dpkg: asking per package costs
+# seconds when everything is there.
+installed() {
+    dpkg-query -W -f '${db:Status-Status} ${binary:Package} ${Priority}\n' | sed -n 's/^installed //p'
+}
+before=$(installed)
+declare -A present
+while read -r package _; do present[${package%%:*}]=1; done <<<"$before"
 missing=()
 for package in "${packages[@]}"; do
-    status=$(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null || true)
-    [[ $status == installed ]] || missing+=("$package")
+    [[ ${present[$package]-} ]] || missing+=("$package")
 done
+((${#missing[@]})) || exit 0
 
-if ((${#missing[@]})); then
-    echo "Installing: ${missing[*]}"
-    # Nothing starts while the packages are installed, unless the machine has a policy of its own.
-    policy=/usr/sbin/policy-rc.d
-    if [[ ! -e $policy ]]; then
-        "${as_root[@]}" sh -c "printf '#!/bin/sh\nexit 101\n' >$policy && chmod 755 $policy"
-        trap '"${as_root[@]}" rm -f "$policy"' EXIT
-    fi
-    apt=(env DEBIAN_FRONTEND=noninteractive apt-get -qq -o DPkg::Lock::Timeout=300)
-    "${as_root[@]}" "${apt[@]}" update
-    "${as_root[@]}" "${apt[@]}" install -y --no-install-recommends "${missing[@]}" >/dev/null
+as_root=()
+((EUID == 0)) || as_root=(sudo)
+echo "Installing: ${missing[*]}"
+# Nothing starts while the packages are installed, unless the machine has a policy of its own.
+policy=/usr/sbin/policy-rc.d
+if [[ ! -e $policy ]]; then
+    "${as_root[@]}" sh -c "printf '#!/bin/sh\nexit 101\n' >$policy && chmod 755 $policy"
+    trap '"${as_root[@]}" rm -f "$policy"' EXIT
 fi
+apt=(env DEBIAN_FRONTEND=noninteractive apt-get -qq -o DPkg::Lock::Timeout=300)
+failed=0
+{ "${as_root[@]}" "${apt[@]}" update && "${as_root[@]}" "${apt[@]}" install -y --no-install-recommends \
+    "${missing[@]}" >/dev/null; } || failed=$?
 
-# The services of these packages, and of the packages that were installed only for them. One that belongs
-# to every standard Debian system (procps's boot script, say) is the system's own and stays as it is.
-with_services=()
-automatic=" $(apt-mark showauto | tr '\n' ' ') "
-for package in "${packages[@]}"; do
-    with_services+=("$package")
-    for dependency in $(dpkg-query -W -f '${Depends}, ${Pre-Depends}' "$package" | tr ',|' '\n' |
-        sed 's/^ *//; s/[ :(].*//'); do
-        [[ $automatic == *" $dependency "* ]] && with_services+=("$dependency")
-    done
-done
+# What this run installed: the missing packages and what apt pulled in with them, also when it stopped half
+# way. One that belongs to every standard Debian system (procps's boot script, say) keeps its services.
+mapfile -t new < <(awk 'NR == FNR { seen[$1]; next } !($1 in seen) && $2 ~ /^(optional|extra)$/ { print $1 }' \
+    <(printf '%s\n' "$before") <(installed))
 units=()
 scripts=()
-for package in $(printf '%s\n' "${with_services[@]}" | sort -u); do
-    [[ $(dpkg-query -W -f '${db:Status-Status} ${Priority}' "$package" 2>/dev/null) == "installed "@(optional|extra) ]] ||
-        continue
-    for file in $(dpkg-query -L "$package"); do
+if ((${#new[@]})); then
+    for file in $(dpkg-query -L "${new[@]}"); do
         if [[ $file =~ ^(/usr)?/lib/systemd/system/[^/@]+\.(service|socket|timer|path)$ && ! -L $file ]]; then
             units+=("${file##*/}")
         elif [[ $file == /etc/init.d/* ]]; then
             scripts+=("${file##*/}")
         fi
     done
-done
+fi
 
+# The package enabled them; the policy kept them from starting, unless the machine's own let them.
 on=()
 for unit in "${units[@]}"; do
     if [[ $(systemctl is-enabled "$unit" 2>/dev/null) == enabled* ]] || systemctl -q is-active "$unit" 2>/dev/null; then
@@ -78,3 +76,4 @@ for script in "${scripts[@]}"; do
     "${as_root[@]}" update-rc.d "$script" disable >/dev/null 2>&1
     [[ ! $running ]] || "${as_root[@]}" "/etc/init.d/$script" stop >/dev/null
 done
+exit "$failed"

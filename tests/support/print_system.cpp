@@ -4,7 +4,7 @@
 #include <sys/socket.h>
 
 #include <QFile>
-#include <QStandardPaths>
+#include <QFileInfo>
 
 #include <stdexcept>
 
@@ -17,9 +17,12 @@
 namespace tavu {
 namespace {
 
+// Where Debian installs them, whatever the PATH holds: an ordinary user's has no /usr/sbin.
 const QString kService = QStringLiteral("/usr/sbin/cupsd");
 // The service starts each backend through this helper of its own.
 const QString kStarter = QStringLiteral("/usr/lib/cups/daemon/cups-exec");
+const QString kAddQueue = QStringLiteral("/usr/sbin/lpadmin");
+const QString kRefuse = QStringLiteral("/usr/sbin/cupsreject");
 
 // Keeps each job under its number in the folder that the device names. A job shows there only once it is
 // whole: it is written beside the folder first.
@@ -34,9 +37,12 @@ mv "$folder.$name" "$folder/$name"
 }  // namespace
 
 QString PrintSystem::Unavailable() {
-    if (!QFile::exists(kService) || !QFile::exists(kStarter)) return "The print service is not installed";
-    for (const QString tool : {"lpadmin", "cupsreject"}) {
-        if (QStandardPaths::findExecutable(tool).isEmpty()) return tool + " is not installed";
+    for (const auto& [tool, package] : {std::pair{kService, "cups-daemon"},
+                                        {kStarter, "cups-daemon"},
+                                        {kAddQueue, "cups-client"},
+                                        {kRefuse, "cups-client"}}) {
+        if (!QFileInfo(tool).isExecutable())
+            return tool + " is missing: the package " + package + " is not installed";
     }
     return {};
 }
@@ -100,8 +106,8 @@ PrintSystem::PrintSystem() : server_before_(qgetenv("CUPS_SERVER")) {
         RestoreServer();
         throw std::runtime_error("The print service did not answer: " + log);
     }
-    Administer("lpadmin", {"-p", QueueName(), "-E", "-v", "keep:" + folder_ + "jobs"});
-    Administer("lpadmin", {"-d", QueueName()});
+    Administer(kAddQueue, {"-p", QueueName(), "-E", "-v", "keep:" + folder_ + "jobs"});
+    Administer(kAddQueue, {"-d", QueueName()});
 }
 
 PrintSystem::~PrintSystem() {
@@ -132,9 +138,9 @@ QByteArrayList PrintSystem::Jobs() const {
     return jobs;
 }
 
-void PrintSystem::RefuseJobs() { Administer("cupsreject", {"-r", "closed for the test", QueueName()}); }
+void PrintSystem::RefuseJobs() { Administer(kRefuse, {"-r", "closed for the test", QueueName()}); }
 
-void PrintSystem::RemoveQueue() { Administer("lpadmin", {"-x", QueueName()}); }
+void PrintSystem::RemoveQueue() { Administer(kAddQueue, {"-x", QueueName()}); }
 
 void PrintSystem::Administer(const QString& tool, const QStringList& arguments) const {
     if (!RunProgram(tool, arguments))
