@@ -68,6 +68,15 @@ QStringList WithoutLeaders(const QString& mime_type, QStringList others) {
     return others;
 }
 
+// The desktop takes the first name on offer; mimeopen, on which xdg-open falls back where no desktop runs and
+// the default's command is quoted, reads every line of the type and takes the last. Tavu's opener stands at
+// both ends, so neither starts another of its verbs. The desktop shows a name once.
+QStringList WithOpenerLast(QStringList entries, const QString& opener) {
+    entries.removeDuplicates();
+    if (entries.contains(opener) && entries.last() != opener) entries << opener;
+    return entries;
+}
+
 }  // namespace
 
 QString MimeAppsFile() { return ConfigHome() + "mimeapps.list"; }
@@ -92,14 +101,14 @@ void OfferEntries(const QString& mime_type, const QStringList& entries, const QS
     QStringList after = Others(before);
     if (entries.isEmpty()) {
         after = WithoutLeaders(mime_type, after);
-    } else if (before == after + entries) {
+        after.removeDuplicates();
+    } else if (before == WithOpenerLast(after + entries, opener)) {
         return;
     } else if (entries.first() == ReadEntries(MimeAppsFile(), kDefaults, mime_type).value(0)) {
-        after += entries;
+        after = WithOpenerLast(after + entries, opener);
     } else {
-        after = WithLeader(mime_type, after, opener) + entries;
+        after = WithOpenerLast(WithLeader(mime_type, after, opener) + entries, opener);
     }
-    after.removeDuplicates();
     WriteEntries(MimeAppsFile(), kOffers, mime_type, after);
     RemoveDefaults(mime_type, [&](const QString& entry) { return IsOurs(entry) && !after.contains(entry); });
 }

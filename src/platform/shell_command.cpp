@@ -9,7 +9,7 @@ namespace {
 const QString kClickedFile = QStringLiteral(" \"%1\"");
 
 // GLib hides an entry whose program has a "%" in its path, but takes that path as an argument.
-const QString kPercentDetour = QStringLiteral("nice -n 0 ");
+const QStringList kPercentDetour{"nice", "-n", "0"};
 
 bool IsSwitch(const QString& word) {
     const auto plain = [](QChar c) { return c.unicode() < 128 && c.isLetterOrNumber(); };
@@ -55,18 +55,29 @@ QString ShellCommand::Text() const {
 }
 
 ShellCommand ShellCommand::FromExecLine(const QString& line) {
-    QString rest = line.startsWith(kPercentDetour) ? line.sliced(kPercentDetour.size()) : line;
+    QString rest = line;
     const bool takes_file = rest.endsWith(" %f");
     if (takes_file) rest.chop(3);
-    return FromWords(SplitArguments(rest.replace("%%", "%")), takes_file);
+    QStringList words = SplitArguments(rest.replace("%%", "%"));
+    if (words.mid(0, kPercentDetour.size()) == kPercentDetour) words.remove(0, kPercentDetour.size());
+    return FromWords(words, takes_file);
 }
 
+// Some launchers split Exec at blanks, keep "%%" as it stands and look the first word up, quotes and all. A
+// line that they would run wrongly has its first word quoted: they find no program in it and leave the entry
+// to a launcher that reads the line as desktop entries are meant to be read.
 QString ShellCommand::ExecLine() const {
+    const QStringList words =
+        (program.contains('%') ? kPercentDetour : QStringList()) + QStringList{program} + arguments;
+    const bool plain = std::none_of(words.begin(), words.end(), [](const QString& word) {
+        return NeedsQuotesInEntry(word) || word.contains('%');
+    });
     QStringList parts;
-    for (const QString& word : QStringList{program} + arguments)
-        parts << (NeedsQuotesInEntry(word) ? Quoted(word, u"\"\\$`") : word);
-    const QString words = parts.join(' ').replace('%', "%%");
-    return (program.contains('%') ? kPercentDetour : QString()) + words + (takes_file ? " %f" : "");
+    for (const QString& word : words) {
+        const bool quoted = NeedsQuotesInEntry(word) || (parts.isEmpty() && !plain);
+        parts << (quoted ? Quoted(word, u"\"\\$`") : word);
+    }
+    return parts.join(' ').replace('%', "%%") + (takes_file ? " %f" : "");
 }
 
 QStringList SplitArguments(const QString& text) {

@@ -47,18 +47,23 @@ TEST(ShellLink, StartsItsTargetAndReadsBack) {
     EXPECT_FALSE(GetShellLinkInfo(InHome("x.desktop")));
 }
 
-// Some launchers split Exec at blanks and look its first word up as it stands, quotes and all.
-TEST(DesktopEntry, QuotesAWordOfItsCommandOnlyWhereTheEntryAsksForIt) {
+// Some launchers split Exec at blanks, keep "%%" and look its first word up as it stands, quotes and all: a
+// line that they cannot run whole must not start anything there.
+TEST(DesktopEntry, QuotesAsTheRulesAskAndBareOnlyWhereASplitAtBlanksKeepsEveryWord) {
     const struct {
         ShellCommand command;
         QString exec;
     } cases[] = {
         {{"/opt/Tavu/Tavu", {"/OV"}, true}, "/opt/Tavu/Tavu /OV %f"},
-        {{"/my apps/Tavu", {"/O"}, true}, R"("/my apps/Tavu" /O %f)"},
+        {{"/opt/Zürich Ålesund/Tavu", {"/O"}, true}, R"("/opt/Zürich Ålesund/Tavu" /O %f)"},
+        {{"/opt/Zürich/Tavu", {"/O"}, true}, "/opt/Zürich/Tavu /O %f"},
+        {{R"(/opt/it's "here"/Tavu)", {"/VUH"}, true}, R"("/opt/it's \"here\"/Tavu" /VUH %f)"},
         {{"/opt/é/Template", {"/S", "Internet & E-mail", "plain"}, true},
-         R"(/opt/é/Template /S "Internet & E-mail" plain %f)"},
+         R"("/opt/é/Template" /S "Internet & E-mail" plain %f)"},
+        {{"/opt/Tavu/Template", {"/S", "50%"}, true}, R"("/opt/Tavu/Template" /S 50%% %f)"},
         {{"/opt/a=b/Tavu", {""}, false}, R"("/opt/a=b/Tavu" "")"},
-        {{"/opt/100%/Mail", {"50%"}, true}, "nice -n 0 /opt/100%%/Mail 50%% %f"},
+        {{"/opt/100%/Mail", {"50%"}, true}, R"("nice" -n 0 /opt/100%%/Mail 50%% %f)"},
+        {{"/opt/100% done/Tavu", {"/O"}, true}, R"("nice" -n 0 "/opt/100%% done/Tavu" /O %f)"},
         {{R"(/o/$x`y\'z"/Tavu)", {"~", "#", "a;b", "(x)"}, false},
          R"x("/o/\$x\`y\\'z\"/Tavu" "~" "#" "a;b" "(x)")x"},
     };

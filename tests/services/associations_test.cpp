@@ -255,23 +255,35 @@ TEST_F(Associations, ASecondCopyLeavesVerbsAndDefaultsAndAMovedOneTakesOnlyTheVe
     EXPECT_EQ(moved_viewer.TakeArguments(), (QStringList{"/OV", collection}));
 }
 
-// Without a desktop environment of its own, as under a bare window manager, xdg-open looks the first word of
-// Exec up as it stands.
+// Without a desktop environment of its own, as under a bare window manager, xdg-open reads the entries
+// itself. It runs a command of bare words as it stands, and leaves one whose program is quoted to mimeopen,
+// which takes the last name that mimeapps.list gives the type: for a collection, a taken-over type and a type
+// that no other program opens, that is Tavu's open verb.
 TEST_F(Associations, XdgOpenWithoutADesktopStartsTavuForACollectionAndATakenOverPicture) {
-    const Installation plain(InHome("apps/Tavu/"));
-    MakeFolderTree(plain.InstallPath);
-    const FakeProgram plain_viewer(plain.InstallPath + "Tavu");
-    RegisterFileTypes(plain);
-    const QString collection = InHome("trip.tavu");
-    WriteFile(collection, "text");
-    const QString picture = WritePicture(InHome("a.jpg"));
+    for (const QString& entry : {album, paint}) KillFile(InHome("system/applications/" + entry));
     qputenv("DISPLAY", ":9999");  // xdg-open only asks whether there is one
+    const QString places[] = {"My Trips/", "it's \"here\"/", "100% done/", "Zürich Ålesund/"};
+    for (const QString folder : {"apps/Tavu/", "my apps/it's \"100%\"/Tavu/"}) {
+        const Installation installed(InHome(folder));
+        MakeFolderTree(installed.InstallPath);
+        const FakeProgram viewer_there(installed.InstallPath + "Tavu");
+        RegisterFileTypes(installed);
+        for (const PictureType type : kPictureTypes) UpdateContextMenu(installed, menu, type);
+        ASSERT_TRUE(TakeOver(installed, menu, PictureType::Jpeg));
 
-    ASSERT_TRUE(RunProgram("xdg-open", {collection}));
-    EXPECT_EQ(plain_viewer.TakeArguments(), (QStringList{"/OV", collection}));
-    ASSERT_TRUE(TakeOver(plain, menu, PictureType::Jpeg));
-    ASSERT_TRUE(RunProgram("xdg-open", {picture}));
-    EXPECT_EQ(plain_viewer.TakeArguments(), (QStringList{"/O", picture}));
+        for (const QString& place : places) {
+            const QString collection = InHome(place + "trip.tavu");
+            WriteFile(collection, "text");
+            const std::pair<QString, QString> cases[] = {{collection, "/OV"},
+                                                         {WritePicture(InHome(place + "a.jpg")), "/O"},
+                                                         {WritePicture(InHome(place + "b.gif")), "/O"}};
+            for (const auto& [file, verb] : cases) {
+                ASSERT_TRUE(RunProgram("xdg-open", {file})) << file.toStdString();
+                EXPECT_EQ(viewer_there.TakeArguments(), (QStringList{verb, file}));
+            }
+        }
+        KillFile(installed.InstallPath + "Tavu");  // the next installation takes the registration over
+    }
 }
 
 TEST_F(Associations, ADesktopThatCannotBeChangedIsNoSuccess) {

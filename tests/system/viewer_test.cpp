@@ -212,29 +212,51 @@ TEST_F(RealViewer, TheSwitchesForSaveAsAndWallpaper) {
     EXPECT_TRUE(IsNear(LoadPicture(GetSystemPath("WINDOWS") + "/Tavu_Wallpaper.bmp").pixel(0, 0), Qt::blue));
 }
 
-// Without a desktop environment, under the window manager alone, xdg-open reads Tavu's desktop entry itself
-// and looks the program up by the first word of its command. That road cannot take a folder with a blank.
+// Under the window manager alone xdg-open reads Tavu's entries itself: it runs a command of bare words as it
+// stands, and leaves one whose program is quoted to mimeopen. Under a desktop it asks gio, as gio open does.
 TEST_F(RealViewer, XdgOpenShowsACollectionAndATakenOverPicture) {
-    const Installation plain(InHome("apps/Tavu/"));
-    std::filesystem::copy(at.InstallPath.toStdString(), plain.InstallPath.toStdString(),
-                          std::filesystem::copy_options::recursive);
-    Progress unseen;
-    const QString collection = InHome("trip.tavu");
-    PackFolder(InHome("my photos/"), collection, unseen);
-    RegisterFileTypes(plain);
+    const QString places[] = {"My Trips/", "it's \"here\"/", "100% done/", "Zürich Ålesund/"};
+    const QStringList openers[] = {{"/usr/bin/xdg-open"}, {"/usr/bin/gio", "open"}};
+    int shown = 0;
+    for (const QString folder : {"apps/Tavu/", "my apps/it's 100%/Tavu/"}) {
+        SCOPED_TRACE(folder.toStdString());
+        const Installation copy(InHome(folder));
+        std::filesystem::copy(at.InstallPath.toStdString(), copy.InstallPath.toStdString(),
+                              std::filesystem::copy_options::recursive);
+        RegisterFileTypes(copy);
+        ASSERT_TRUE(TakeOver(copy, {}, PictureType::Jpeg));
 
-    Program& opening = desktop.Start("/usr/bin/xdg-open", {collection});
-    EXPECT_TRUE(Shows(Qt::red));
-    desktop.Focus("Tavu");
-    desktop.Press("alt+f Up Return");
-    EXPECT_EQ(opening.ExitStatus(), 0);
-    ASSERT_TRUE(desktop.WaitUntilGone("Tavu"));
-
-    ASSERT_TRUE(TakeOver(plain, {}, PictureType::Jpeg));
-    const QString photo = WritePicture(InHome("elsewhere/a.jpg"), PlainPicture({300, 200}, Qt::yellow));
-    desktop.Start("/usr/bin/xdg-open", {photo});
-    EXPECT_TRUE(Shows(Qt::yellow));
-    EXPECT_EQ(desktop.Windows("Tavu").size(), 1);
+        Program* first = nullptr;
+        for (const QString& place : places) {
+            for (const QStringList& opener : openers) {
+                for (const bool collection : {true, false}) {
+                    const QColor colour = QColor::fromHsv(shown * 45 % 360, 255, 255);
+                    const QImage picture = PlainPicture({300, 200}, colour);
+                    const QString name = QString("photo %1.").arg(shown++);
+                    QString file = WritePicture(InHome(place + name + "jpg"), picture);
+                    if (collection) {
+                        KillFile(file);
+                        const QString packed = WritePicture(InHome("packed/" + name + "jpg"), picture);
+                        file = InHome(place + name + "tavu");
+                        Progress unseen;
+                        PackFolder(InHome("packed/"), file, unseen);
+                        KillFile(packed);
+                    }
+                    SCOPED_TRACE((opener.join(' ') + ' ' + file).toStdString());
+                    Program& opening = desktop.Start(opener.first(), opener.mid(1) + QStringList{file});
+                    if (!first) first = &opening;
+                    EXPECT_TRUE(Shows(colour));
+                }
+            }
+        }
+        EXPECT_EQ(desktop.Windows("Tavu").size(), 1);
+        desktop.Focus("Tavu");
+        desktop.Press("alt+f Up Return");
+        ASSERT_TRUE(desktop.WaitUntilGone("Tavu"));
+        EXPECT_EQ(first->ExitStatus(), 0);
+        // The next installation takes the registration over.
+        std::filesystem::remove_all(copy.InstallPath.toStdString());
+    }
 }
 
 }  // namespace
