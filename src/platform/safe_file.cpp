@@ -38,14 +38,6 @@ std::optional<struct stat> StatusOf(const QByteArray& path) {
     return status;
 }
 
-bool RenameIfAbsent(const QByteArray& from, const QByteArray& to) {
-    if (renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) return true;
-    // Network file systems lack that flag, but refuse a second link just as atomically.
-    if (errno != EINVAL || link(from, to) != 0) return false;
-    unlink(from);
-    return true;
-}
-
 }  // namespace
 
 SafeFile::SafeFile(const QString& path, WriteOptions options)
