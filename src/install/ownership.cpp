@@ -152,7 +152,8 @@ bool IsTavus(const Installation& installation, const Ownership& ownership, const
     if (!path.startsWith(installation.InstallPath)) return false;
     const QString below = path.sliced(installation.InstallPath.size());
     if (below == kInstalledFilesList) return ownership.recorded;
-    if (ownership.installed.contains(below)) return true;
+    // What a write of Setup's or of the programs' left when it was stopped.
+    if (ownership.installed.contains(below) || IsLeftOverOfAWrite(GetFileName(path))) return true;
     if (ownership.found.contains(below)) return false;
     if (RunTimeFiles(installation).contains(path)) {
         return ownership.recorded || !HasExtension(path, ".dat") || IsOwnRecordFile(path);
