@@ -3,13 +3,14 @@
 #include "picture/picture_types.h"
 #include "platform/process.h"
 #include "platform/safe_file.h"
+#include "services/installation.h"
 
 namespace tavu {
 
 MailFolder::~MailFolder() {
     if (!claim_.IsHeld()) return;
     const FolderLock turn(installation_.TempFolder);
-    if (!handed_over_) DeletePictures(installation_.MailFolder);
+    if (!handed_over_) DeleteWorkPictures(installation_, installation_.MailFolder);
     claim_.Release();
 }
 
@@ -29,7 +30,7 @@ MailFolder::Outcome MailFolder::Claim(const QString& photo) {
     } catch (const FileError&) {
         return {Arrival::Unusable};
     }
-    DeletePictures(installation_.MailFolder);
+    DeleteWorkPictures(installation_, installation_.MailFolder);
     return {Arrival::First, Add(photo)};
 }
 

@@ -14,6 +14,13 @@ namespace tavu {
 
 QStringList DeliveredFiles() { return kInstalledPrograms + QStringLiteral(TAVU_DELIVERED_FILES).split('|'); }
 
+QStringList DeliveredLanguages() {
+    QStringList names;
+    for (const QString& file : QStringLiteral(TAVU_DELIVERED_LANGUAGES).split('|'))
+        names << GetFileName(file);
+    return names;
+}
+
 bool IsOwnRecordFile(const QString& path) {
     try {
         const QByteArray bytes = ReadFile(path);

@@ -17,6 +17,8 @@ inline const QStringList kUserFiles{"Settings.dat", "Templates.dat"};
 // All that goes into the installation folder but the language files, as paths below that folder. In the
 // delivery they lie side by side.
 QStringList DeliveredFiles();
+// The names of the language files that the delivery holds.
+QStringList DeliveredLanguages();
 
 // Whether the file is one of Tavu's record files as a whole, so that Tavu can read and change it. A file that
 // is cut off or that another program wrote is not.

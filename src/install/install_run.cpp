@@ -52,9 +52,13 @@ QList<Move> PlanMoves(const QString& source_folder, const Installation& installa
                       kUserFiles.contains(file) ? InTheWay::KeptWhenOurs : InTheWay::Replaced,
                       kInstalledPrograms.contains(file)};
     }
+    // Those of the delivery, also when one is missing from it, and any other beside them.
+    QStringList languages = DeliveredLanguages();
     for (const QString& name : ListFiles(source_folder, {kLanguageExtension})) {
-        moves << Move{source_folder + name, installation.LanguageFolder + name};
+        if (!languages.contains(name)) languages << name;
     }
+    for (const QString& name : languages)
+        moves << Move{source_folder + name, installation.LanguageFolder + name};
     moves << Move{source_folder + kUninstallerProgram, SystemFolder() + kUninstallerProgram,
                   InTheWay::Replaced, true};
     return moves + SystemLibraryMoves(source_folder);
@@ -65,44 +69,54 @@ public:
     explicit Mover(const Installation& installation)
         : installation_(installation),
           ownership_(ReadOwnership(installation.InstallPath)),
-          earlier_(ownership_.installed) {}
+          earlier_(ownership_.installed),
+          resumed_(ownership_.unfinished) {}
 
-    // Makes way for the files that the programs write as they run, and notes what of the user's lies in the
-    // work folders. Recorded before anything is moved, so that a Setup that is stopped half-way and run again
-    // takes nothing of the user's for Tavu's.
+    // Makes Tavu's folders, moves what of the user's lies in the work folders out of them, and makes way for
+    // the files that the programs write as they run. Nothing is recorded before all of that is done, so that
+    // a Setup that is stopped at any moment and run again takes nothing of the user's for Tavu's; the first
+    // record is written after it. Throws FileError for what of the user's could not be moved out of Tavu's
+    // way: then nothing may be installed.
     void Prepare() {
-        const QString record = installation_.InstallPath + kInstalledFilesList;
-        // A user's file of that name that cannot be kept aside is not written over.
-        if (NameIsTaken(record) && !ownership_.recorded && !KeepAsideFile(record)) {
-            record_in_the_way_ = true;
-            throw FileError(record, EEXIST);
-        }
-        for (const QString& path : RunTimeFiles(installation_)) {
-            // Those of an earlier installation are Tavu's, unless they are damaged.
-            const bool ours = ownership_.known && (!HasExtension(path, ".dat") || IsOwnRecordFile(path));
-            if (NameIsTaken(path) && !ours && !KeepAsideFile(path)) outcome_.failed << GetFileName(path);
-        }
+        MakeFolders();
         // The programs empty their work folders as they run, so what of the user's lies there is kept out of
         // them, in the installation folder.
         if (!ownership_.known) {
             for (const QString& folder : WorkFolders(installation_)) {
-                for (const QString& name : ListFiles(folder)) {
-                    if (!KeepOutOfWorkFolder(folder + name)) ownership_.found << BelowFolder(folder + name);
+                for (const QString& name : ListAllButFolders(folder)) {
+                    if (!KeepOutOfWorkFolder(folder + name)) throw FileError(folder + name, errno);
                 }
             }
         }
-        ownership_.known = ownership_.recorded = true;
+        const QString record = installation_.InstallPath + kInstalledFilesList;
+        // A user's file of that name that cannot be kept aside is not written over.
+        if (NameIsTaken(record) && !ownership_.recorded && !KeepAsideFile(record))
+            throw FileError(record, errno);
+        for (const QString& path : RunTimeFiles(installation_)) {
+            // Those of an earlier installation are Tavu's, unless they are damaged.
+            const bool ours =
+                ownership_.known && !IsLink(path) && (!HasExtension(path, ".dat") || IsOwnRecordFile(path));
+            if (NameIsTaken(path) && !ours && !KeepAsideFile(path)) throw FileError(path, errno);
+        }
+        ownership_.known = ownership_.recorded = ownership_.unfinished = true;
+        prepared_ = true;
+    }
+
+    // The record of a Setup that has ended. Throws FileError.
+    void Finish() {
+        ownership_.unfinished = false;
         Record();
     }
 
     // True when the file is in place afterwards.
     bool Perform(const Move& move) {
-        const auto target = StampOf(move.target);
+        // A link is the user's, also where it leads to a file of Tavu's.
+        const auto target = IsLink(move.target) ? std::nullopt : StampOf(move.target);
         if (target && target == StampOf(move.source)) return Installed(move);  // into the source folder
-        // A Setup that was stopped had moved it already.
-        if (target && !NameIsTaken(move.source) && IsOurs(move)) return Installed(move);
+        // A Setup that was stopped had moved it already. Missing from a whole delivery, it is not in place.
+        if (target && !NameIsTaken(move.source) && resumed_ && IsOurs(move)) return Installed(move);
         try {
-            if (target && !MayReplace(move)) {
+            if (NameIsTaken(move.target) && !MayReplace(move)) {
                 if (move.in_the_way != InTheWay::Replaced && Keeps(move)) {
                     KillFile(move.source);
                     return Installed(move);
@@ -123,7 +137,7 @@ public:
 
     // Also those of an earlier installation that are still there. Throws FileError.
     void Record() {
-        if (record_in_the_way_) throw FileError(installation_.InstallPath + kInstalledFilesList, EEXIST);
+        if (!prepared_) return;
         Ownership ownership = ownership_;
         ownership.installed.clear();
         for (const QString& file : ownership_.installed) {
@@ -136,6 +150,23 @@ public:
     }
 
 private:
+    // Parents first, so that no folder is made through a link. Those that were there before are the user's.
+    void MakeFolders() {
+        // The way to the folder itself is the user's choice, links and all.
+        if (!MakeFolderTree(installation_.InstallPath)) throw FileError(installation_.InstallPath, errno);
+        for (const QString& folder : TavusFolders(installation_)) {
+            const QString path = WithoutSlash(folder);
+            const bool taken = NameIsTaken(path);
+            if (taken && (IsLink(path) || !FolderExists(path))) {
+                if (!KeepAsideFile(path)) throw FileError(path, errno);
+            } else if (taken && !ownership_.known && !WorkFolders(installation_).contains(folder)) {
+                // A work folder is Tavu's from now on: what of the user's was in it is moved out.
+                ownership_.users_folders << BelowFolder(folder);
+            }
+            if (!MakeFolder(path)) throw FileError(path, errno);
+        }
+    }
+
     bool KeepAsideFile(const QString& path) {
         const auto new_name = KeepAside(path);
         if (!new_name) return false;
@@ -160,7 +191,7 @@ private:
     }
 
     bool Keeps(const Move& move) const {
-        return move.in_the_way == InTheWay::Kept || IsOwnRecordFile(move.target);
+        return move.in_the_way == InTheWay::Kept || (!IsLink(move.target) && IsOwnRecordFile(move.target));
     }
 
     // Ours are the files of an earlier installation and those outside the installation folder.
@@ -171,7 +202,7 @@ private:
 
     // And copies of the delivered ones.
     bool MayReplace(const Move& move) const {
-        if (move.in_the_way != InTheWay::Replaced) return false;
+        if (move.in_the_way != InTheWay::Replaced || IsLink(move.target)) return false;
         return IsOurs(move) || SameBytes(move.target, move.source);
     }
 
@@ -204,7 +235,8 @@ private:
     const Installation& installation_;
     Ownership ownership_;
     const QStringList earlier_;
-    bool record_in_the_way_ = false;
+    const bool resumed_;  // the record is that of a Setup that was stopped
+    bool prepared_ = false;
     InstallOutcome outcome_;
 };
 
@@ -248,28 +280,32 @@ bool CreatePath(QString& path) {
 
 InstallOutcome Install(const QString& source_folder, const Installation& installation,
                        const InstallProgress& progress) {
-    MakeFolderTree(installation.HelpImagesFolder);
-    CreateTempFolders(installation);
-    DeleteFirstStartMarker();
-
     Mover mover(installation);
     QStringList& failed = mover.Outcome().failed;
     try {
         mover.Prepare();
-    } catch (const FileError&) {
-        failed << kInstalledFilesList;
+    } catch (const FileError& error) {
+        failed << error.Path();
+        mover.Outcome().stopped = true;
+        return mover.Outcome();
     }
+    // Without a record, what is installed is not known for Tavu's; that is named, and the run goes on.
+    const auto record = [&](const std::function<void()>& write) {
+        try {
+            write();
+        } catch (const FileError&) {
+            if (!failed.contains(kInstalledFilesList)) failed << kInstalledFilesList;
+        }
+    };
+    record([&] { mover.Record(); });
+    DeleteFirstStartMarker();
     const QList<Move> moves = PlanMoves(source_folder, installation);
     int done = 0;
     for (const Move& move : moves) {
         if (!mover.Perform(move)) failed << GetFileName(move.source);
         progress(++done, static_cast<int>(moves.size()));
     }
-    try {
-        mover.Record();
-    } catch (const FileError&) {
-        if (!failed.contains(kInstalledFilesList)) failed << kInstalledFilesList;
-    }
+    record([&] { mover.Record(); });
     const QString& settings_file = kUserFiles.first();
     if (!failed.contains(settings_file) &&
         !Settings(installation.InstallPath).SetLanguage(LanguageTable().name)) {
@@ -278,6 +314,7 @@ InstallOutcome Install(const QString& source_folder, const Installation& install
 
     if (!RegisterFolder(installation)) failed << RegistryFile();
     if (!RegisterVerbs(installation, InstalledMenu(installation))) failed << MimeAppsFile();
+    record([&] { mover.Finish(); });
     return mover.Outcome();
 }
 

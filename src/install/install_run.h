@@ -20,10 +20,13 @@ struct InstallOutcome {
     QStringList failed;  // the files that are not in place
     // The user's files that were in the way of delivered ones, each as "old path → new name".
     QStringList kept_aside;
+    // Something of the user's in Tavu's way could not be moved, and is named in `failed` by its whole path:
+    // nothing was installed.
+    bool stopped = false;
 };
 
-// The language is the one in force. Goes on after a failure. A file in the way that is not Tavu's own is
-// kept under a new name.
+// The language is the one in force. Goes on after the failure of a delivered file. A file or link in the way
+// that is not Tavu's own is kept under a new name.
 InstallOutcome Install(const QString& source_folder, const Installation& installation,
                        const InstallProgress& progress);
 

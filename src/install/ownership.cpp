@@ -19,6 +19,8 @@ namespace {
 const QString kAsideWord = QStringLiteral("ASIDE");
 const QString kFoundWord = QStringLiteral("FOUND");
 const QString kLauncherWord = QStringLiteral("LAUNCHER");
+const QString kFolderWord = QStringLiteral("FOLDER");
+const QString kUnfinishedWord = QStringLiteral("UNFINISHED");
 
 // The record files that Tavu makes when they are first needed, and the hand-over files of the Temp folder.
 const QStringList kRecordFilesMadeLater{"Association.dat", "Contacts.dat", "Translate.dat"};
@@ -75,7 +77,9 @@ Ownership ReadOwnership(const QString& install_path) {
     Ownership ownership;
     std::optional<QList<Record>> records;
     try {
-        records = ReadRecord(install_path + kInstalledFilesList);
+        // One that leads elsewhere is no record of Tavu's.
+        if (!IsLink(install_path + kInstalledFilesList))
+            records = ReadRecord(install_path + kInstalledFilesList);
     } catch (const FileError&) {
     } catch (const StoreError&) {
     }
@@ -99,6 +103,10 @@ Ownership ReadOwnership(const QString& install_path) {
             ownership.found << path;
         } else if (kind == kLauncherWord) {
             ownership.launchers << path;
+        } else if (kind == kFolderWord) {
+            ownership.users_folders << path;
+        } else if (kind == kUnfinishedWord) {
+            ownership.unfinished = true;
         }
     }
     return ownership;
@@ -114,6 +122,8 @@ void WriteOwnership(const QString& install_path, const Ownership& ownership) {
     for (const KeptAside& kept : ownership.kept_aside) add(kept.file, kAsideWord, kept.aside);
     for (const QString& file : ownership.found) add(file, kFoundWord);
     for (const QString& launcher : ownership.launchers) add(launcher, kLauncherWord);
+    for (const QString& folder : ownership.users_folders) add(folder, kFolderWord);
+    if (ownership.unfinished) add({}, kUnfinishedWord);
     WriteFile(install_path + kInstalledFilesList, list.Serialize(), {.follow_link = false});
 }
 
@@ -130,19 +140,32 @@ QStringList WorkFolders(const Installation& installation) {
             at.MailFolder,     at.ToSendFolder,    at.QueueFolder};
 }
 
+QStringList TavusFolders(const Installation& installation) {
+    const Installation& at = installation;
+    return QStringList{at.HelpFolder, at.HelpImagesFolder, at.LanguageFolder, at.TempFolder} +
+           WorkFolders(at);
+}
+
 bool IsTavus(const Installation& installation, const Ownership& ownership, const QString& path) {
-    if (!ownership.known) return false;
+    if (!ownership.known || IsLink(path)) return false;
     if (ownership.launchers.contains(path)) return IsOwnLauncher(installation, path);
     if (!path.startsWith(installation.InstallPath)) return false;
     const QString below = path.sliced(installation.InstallPath.size());
     if (below == kInstalledFilesList) return ownership.recorded;
-    if (ownership.installed.contains(below)) return true;
-    if (ownership.found.contains(below) || IsLink(path)) return false;
+    // What a write of Setup's or of the programs' left when it was stopped.
+    if (ownership.installed.contains(below) || IsLeftOverOfAWrite(GetFileName(path))) return true;
+    if (ownership.found.contains(below)) return false;
     if (RunTimeFiles(installation).contains(path)) {
         return ownership.recorded || !HasExtension(path, ".dat") || IsOwnRecordFile(path);
     }
     // The programs make no folders and no links in the work folders.
     return WorkFolders(installation).contains(GetFolderOfPath(path)) && FileExists(path);
+}
+
+bool IsTavusFolder(const Installation& installation, const Ownership& ownership, const QString& folder) {
+    if (!ownership.known || !TavusFolders(installation).contains(folder) || IsLink(WithoutSlash(folder)))
+        return false;
+    return !ownership.users_folders.contains(folder.sliced(installation.InstallPath.size()));
 }
 
 bool IsOwnLauncher(const std::optional<Installation>& installation, const QString& path) {

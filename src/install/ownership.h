@@ -1,8 +1,15 @@
-// What Tavu owns in and around its installation folder, and the one rule that Setup and the uninstaller go
-// by: a file is Tavu's only when Tavu made it. Installed.dat records what Setup put in place, what of the
-// user's it kept aside and under which name, what of the user's it found in the work folders, and the
-// shortcuts it had made. What the programs write as they run goes to paths that are Tavu's from the
-// installation on, since Setup keeps aside whatever of the user's was there.
+// What Tavu owns in and around its installation folder, and the one rule that Setup, the programs' emptying
+// of their work folders and the uninstaller go by: a file is Tavu's only when Tavu made it. Installed.dat
+// records what Setup put in place, what of the user's it kept aside and under which name, which of Tavu's
+// folders were there before it, and the shortcuts it had made. What the programs write as they run goes to
+// paths that are Tavu's from the installation on, since Setup keeps aside whatever of the user's was there.
+//
+// Folders and links: Tavu makes no links, so a link is never Tavu's, wherever it stands, and nothing of
+// Tavu's writes or deletes through one below the installation folder. A link in the place of one of Tavu's
+// folders or files is kept aside like a user's file, and Setup makes its own real folder. The way to the
+// installation folder itself may pass a link: it is the one the user gave Setup. Of Tavu's folders, those
+// that Setup made are Tavu's, and the uninstaller removes them when they are empty; one that was there before
+// is the user's and stays.
 #pragma once
 
 #include <QStringList>
@@ -27,9 +34,13 @@ struct KeptAside {
 struct Ownership {
     QStringList installed;  // what Setup put into the folder, below it
     QList<KeptAside> kept_aside;
-    // The user's files that Setup found in the work folders and could not move out, below the folder.
+    // The user's files that an earlier Setup found in the work folders and left there, below the folder.
     QStringList found;
     QStringList launchers;  // whole paths of the shortcuts that Setup ordered
+    // Of Tavu's folders, those that were there before Setup, below the folder and with their slash.
+    QStringList users_folders;
+    // Set while a Setup has not yet ended: a delivered file that is gone from the source was moved by it.
+    bool unfinished = false;
     // False for a folder that Tavu never installed into: nothing in it is Tavu's.
     bool known = false;
     // An earlier Setup kept no record, nor did it keep aside what was in the way of the programs' own files.
@@ -47,9 +58,14 @@ void WriteOwnership(const QString& install_path, const Ownership& ownership);
 QStringList RunTimeFiles(const Installation& installation);
 // The folders whose files Tavu's programs make and empty as they work.
 QStringList WorkFolders(const Installation& installation);
+// Every folder that Setup makes in the installation folder, each before those below it.
+QStringList TavusFolders(const Installation& installation);
 
-// The rule. A path in the folder, or one of the recorded shortcuts.
+// The rule. A path in the folder, or one of the recorded shortcuts. Never a link.
 bool IsTavus(const Installation& installation, const Ownership& ownership, const QString& path);
+// One of Tavu's folders that Setup made, and no link; given with its slash. The uninstaller removes such a
+// folder once it is empty, and no other.
+bool IsTavusFolder(const Installation& installation, const Ownership& ownership, const QString& folder);
 
 // Whether the shortcut leads to this installation's viewer or to the uninstaller, as Tavu's own do. Without
 // an installation, only one to the uninstaller is.

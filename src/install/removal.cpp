@@ -8,17 +8,12 @@
 namespace tavu {
 namespace {
 
-// Folders end in a slash.
-QStringList TavusFolders(const Installation& at) {
-    return QStringList{at.LanguageFolder, at.HelpFolder, at.HelpImagesFolder, at.TempFolder} +
-           WorkFolders(at);
-}
-
 struct Visit {
     std::function<bool(const QString&)> is_ours;
     // Whether a file that stays here is the user's, to be named.
     std::function<bool(const QString&)> is_told;
     std::function<bool(const QString&)> is_entered;
+    std::function<bool(const QString&)> is_removed;  // a folder, once it is empty
     RemovalOutcome outcome;
 };
 
@@ -41,7 +36,12 @@ void DeleteBelow(const QString& folder, Visit& visit) {
             visit.outcome.stayed << path;
         }
     }
-    RemoveFolder(WithoutSlash(folder));
+    // Links that lead to a folder or nowhere are the user's as well.
+    for (const QString& name : ListAllButFolders(folder)) {
+        if (!files.Names().contains(name) && visit.is_told(folder + name))
+            visit.outcome.kept << folder + name;
+    }
+    if (visit.is_removed(folder)) RemoveFolder(WithoutSlash(folder));
 }
 
 }  // namespace
@@ -54,6 +54,10 @@ RemovalOutcome DeleteInstallation(const Installation& installation, const Owners
             [&](const QString& path) { return path != record && IsTavus(installation, ownership, path); },
         .is_told = [&](const QString& path) { return path != record || !ownership.recorded; },
         .is_entered = [&](const QString& folder) { return folders.contains(folder); },
+        .is_removed =
+            [&](const QString& folder) {
+                return folder == installation.InstallPath || IsTavusFolder(installation, ownership, folder);
+            },
         .outcome = {}};
     // The way to the folder may well be a link: it is the one that the user gave Setup.
     DeleteBelow(installation.InstallPath, visit);

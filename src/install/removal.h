@@ -13,9 +13,10 @@ struct RemovalOutcome {
         kept;  // the user's files in Tavu's folders, or with the names of Tavu's; folders end in a slash
 };
 
-// Deletes what the rule of ownership.h calls Tavu's, and each folder that this leaves empty. Of the
-// subfolders only Tavu's own are entered, and no link is followed. The record goes last, and only when
-// nothing of Tavu's stayed, so that an uninstaller that is stopped and run again still knows what is Tavu's.
+// Deletes what the rule of ownership.h calls Tavu's, and each folder of Tavu's that this leaves empty. Of the
+// subfolders only Tavu's own are entered, and no link is followed or deleted. The record goes last, and only
+// when nothing of Tavu's stayed, so that an uninstaller that is stopped and run again still knows what is
+// Tavu's.
 RemovalOutcome DeleteInstallation(const Installation& installation, const Ownership& ownership);
 
 }  // namespace tavu

@@ -183,6 +183,8 @@ private:
             });
         ShowKeptAside(outcome.kept_aside);
         Report(outcome.failed);
+        // Nothing was installed, so there is nothing to make shortcuts to.
+        if (outcome.stopped) return ShowOutcome();
         Label7->setText(Tr(Text::SetupShortcutsPrompt) + ':');
         ShowPage(SetupStep::Shortcuts, Tr(Text::SetupShortcutsTitle), {Check1, Check2, Label7});
     }
@@ -198,7 +200,10 @@ private:
         }();
         ShowKeptAside(outcome.kept_aside);
         Report(outcome.failed);
+        ShowOutcome();
+    }
 
+    void ShowOutcome() {
         Command1->setText(WithoutMnemonic(Tr(Text::Ok)));
         Label9->setText(Failed() ? FileListing(Text::SetupFilesFailed, failed_, 5) : Tr(Text::SetupDone));
         ShowPage(SetupStep::Done, Tr(Failed() ? Text::SetupIncomplete : Text::SetupDoneTitle),

@@ -8,6 +8,7 @@
 #include "picture/picture_types.h"
 #include "platform/file_list.h"
 #include "platform/files.h"
+#include "services/installation.h"
 #include "services/language.h"
 #include "services/markers.h"
 
@@ -15,9 +16,7 @@ namespace tavu {
 namespace {
 
 // Collection files too.
-void EmptyToSend(const Installation& at) {
-    for (const QString& name : ListFiles(at.ToSendFolder)) KillFile(at.ToSendFolder + name);
-}
+void EmptyToSend(const Installation& at) { DeleteWorkFiles(at, at.ToSendFolder, ListFiles(at.ToSendFolder)); }
 
 JobOutcome Prepare(QWidget* parent, Text description, const std::function<JobOutcome(Progress&)>& work) {
     return RunAndReport(parent, Tr(Text::PreparingTitle) + "...", Tr(description) + '.', work);
@@ -46,7 +45,7 @@ void RunSelectionJob(AppState& state, const SelectionJob& job, QWidget* parent) 
         EmptyToSend(at);
         // A selection's copies, and the Mail.dat that guards them, stay until the selection ends.
         if (job.kind != SelectionJob::Kind::EmailHandedOver) return;
-        DeletePictures(at.MailFolder);
+        DeleteWorkPictures(at, at.MailFolder);
         DeleteMailMarker(at);
     });
 

@@ -18,8 +18,17 @@ using Folder = std::unique_ptr<DIR, int (*)(DIR*)>;
 
 Folder OpenFolder(const QString& folder) { return {opendir(EncodeName(folder)), closedir}; }
 
+// Anything that is not a real folder: files, links of every kind, pipes.
+constexpr unsigned char kAllButFolders = DT_UNKNOWN;
+
 // A link counts as the file that it leads to, but never as a folder.
 bool IsOfType(DIR* folder, const dirent& entry, unsigned char type) {
+    if (type == kAllButFolders) {
+        struct stat status {};
+        if (entry.d_type != DT_UNKNOWN) return entry.d_type != DT_DIR;
+        return fstatat(dirfd(folder), entry.d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+               !S_ISDIR(status.st_mode);
+    }
     if (entry.d_type != DT_UNKNOWN && entry.d_type != DT_LNK) return entry.d_type == type;
     struct stat status {};
     return fstatat(dirfd(folder), entry.d_name, &status, type == DT_DIR ? AT_SYMLINK_NOFOLLOW : 0) == 0 &&
@@ -103,6 +112,10 @@ QStringList ListFiles(const QString& folder, const QStringList& extensions) {
 
 QStringList ListFolders(const QString& folder) {
     return SortedNames(ReadEntries(folder, DT_DIR).value_or(QByteArray()), {});
+}
+
+QStringList ListAllButFolders(const QString& folder) {
+    return SortedNames(ReadEntries(folder, kAllButFolders).value_or(QByteArray()), {});
 }
 
 bool RefreshFileList(const QString& folder) { return OpenFolder(folder) != nullptr; }

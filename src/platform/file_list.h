@@ -33,6 +33,8 @@ private:
 QStringList ListFiles(const QString& folder, const QStringList& extensions = {});
 // Real folders only, not links to one.
 QStringList ListFolders(const QString& folder);
+// Every name but those of real folders: also links that lead to a folder or nowhere.
+QStringList ListAllButFolders(const QString& folder);
 // True when the folder can be listed.
 bool RefreshFileList(const QString& folder);
 

@@ -159,11 +159,13 @@ std::optional<QString> RenameUnderFreeName(const QString& path, const QString& f
     const QString extension = dot > 0 ? original.sliced(dot) : QString();
     for (int n = first;; ++n) {
         const QString name = n == 0 ? original : stem + QString("_%1").arg(n) + extension;
-        if (renameat2(AT_FDCWD, EncodeName(path), AT_FDCWD, EncodeName(folder + name), RENAME_NOREPLACE) == 0)
-            return name;
+        if (RenameIfAbsent(EncodeName(path), EncodeName(folder + name))) return name;
         if (errno != EEXIST) return std::nullopt;
     }
 }
+
+// Of a file system that knows no rename that refuses a taken name.
+bool LacksNoReplace(int error) { return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP; }
 
 }  // namespace
 
@@ -173,6 +175,44 @@ std::optional<QString> KeepAside(const QString& path) {
 
 std::optional<QString> MoveUnderFreeName(const QString& path, const QString& folder) {
     return RenameUnderFreeName(path, folder, 0);
+}
+
+bool RenameIfAbsent(const QByteArray& from, const QByteArray& to) {
+    if (renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) return true;
+    if (!LacksNoReplace(errno)) return false;
+    // Of several processes that claim one name, exactly one creates it.
+    const Descriptor claim(open(to, O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600));
+    if (!claim) return false;
+    if (rename(from, to) == 0) return true;
+    const int error = errno;
+    unlink(to);
+    errno = error;
+    return false;
+}
+
+bool KillFilesBelow(const QString& base, const QString& folder, const QStringList& names) {
+    if (!folder.startsWith(WithSlash(base))) return false;
+    Descriptor at(open(EncodeName(base), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    for (const QString& step : folder.sliced(WithSlash(base).size()).split('/', Qt::SkipEmptyParts)) {
+        if (!at) return false;
+        at = Descriptor(
+            openat(at.Number(), EncodeName(step), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    }
+    if (!at) return false;
+    bool all = true;
+    for (const QString& name : names) {
+        const QByteArray entry = EncodeName(name);
+        struct stat status {};
+        if (fstatat(at.Number(), entry, &status, AT_SYMLINK_NOFOLLOW) != 0) {
+            all = all && errno == ENOENT;
+            continue;
+        }
+        const bool deleted = !S_ISDIR(status.st_mode) &&
+                             (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 &&
+                             unlinkat(at.Number(), entry, 0) == 0;
+        all = all && deleted;
+    }
+    return all;
 }
 
 bool MakeFolderTree(const QString& path) {

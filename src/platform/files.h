@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <stdexcept>
@@ -81,6 +82,17 @@ bool RemoveFolder(const QString& path);
 
 // With every missing parent.
 bool MakeFolderTree(const QString& path);
+
+// Gives a file, or a link, the name `to`, unless something has that name. Where the file system cannot refuse
+// a taken name in the rename itself (exFAT, some network file systems), the name is first claimed with an
+// empty file of our own, created exclusively, and the rename then takes only the place of that. False, with
+// errno set, when it could not be done; EEXIST when the name is taken.
+bool RenameIfAbsent(const QByteArray& from, const QByteArray& to);
+
+// Deletes the named files of `folder`, as KillFile does, only when every folder on the way from `base` down
+// to it is a real folder. The way to `base` itself may pass a link: it is the one the user chose. Nothing is
+// deleted through a link below it. False when the way holds a link or a file stayed.
+bool KillFilesBelow(const QString& base, const QString& folder, const QStringList& names);
 
 // Gives a file, or a link, the first free name after its own in its folder ("a_1.desktop", "a_2.desktop",
 // ...), and returns that name. Nothing when it could not be renamed. Never takes the place of anything.

@@ -26,8 +26,12 @@ QByteArray FollowLinks(const QByteArray& path) {
     return current.c_str();
 }
 
+const QString kSiblingStart = QStringLiteral(".tavu-");
+const QString kSiblingEnd = QStringLiteral(".part");
+
 QByteArray UniqueSibling(const QByteArray& folder) {
-    return folder + ".tavu-" + QByteArray::number(QRandomGenerator::system()->generate64(), 16) + ".part";
+    return folder + kSiblingStart.toLatin1() +
+           QByteArray::number(QRandomGenerator::system()->generate64(), 16) + kSiblingEnd.toLatin1();
 }
 
 QByteArray ProcPath(const Descriptor& file) { return "/proc/self/fd/" + QByteArray::number(file.Number()); }
@@ -36,14 +40,6 @@ std::optional<struct stat> StatusOf(const QByteArray& path) {
     struct stat status {};
     if (lstat(path, &status) != 0 || S_ISLNK(status.st_mode)) return std::nullopt;
     return status;
-}
-
-bool RenameIfAbsent(const QByteArray& from, const QByteArray& to) {
-    if (renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) return true;
-    // Network file systems lack that flag, but refuse a second link just as atomically.
-    if (errno != EINVAL || link(from, to) != 0) return false;
-    unlink(from);
-    return true;
 }
 
 }  // namespace
@@ -132,6 +128,15 @@ void SafeFile::Finish(const std::optional<struct stat>& replaced) {
 
 void SafeFile::Check(bool succeeded) const {
     if (!succeeded) throw FileError(path_, errno);
+}
+
+bool IsLeftOverOfAWrite(const QString& name) {
+    if (!name.startsWith(kSiblingStart) || !name.endsWith(kSiblingEnd)) return false;
+    const QString number = name.sliced(kSiblingStart.size()).chopped(kSiblingEnd.size());
+    constexpr qsizetype kLongestNumber = 16;
+    bool is_hex = false;
+    number.toULongLong(&is_hex, 16);
+    return is_hex && !number.isEmpty() && number.size() <= kLongestNumber && number == number.toLower();
 }
 
 void WriteFile(const QString& path, QByteArrayView bytes, WriteOptions options) {

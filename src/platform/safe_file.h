@@ -53,6 +53,10 @@ private:
     Descriptor file_;
 };
 
+// Whether the name is that of the sibling of a write that was stopped before its rename. Such a sibling is
+// named at random in a way that no one else names a file.
+bool IsLeftOverOfAWrite(const QString& name);
+
 void WriteFile(const QString& path, QByteArrayView bytes, WriteOptions options = {});
 void CopyFile(const QString& source, const QString& target, WriteOptions options = {});
 // For the small hand-over files: the line and CR LF.

@@ -37,9 +37,9 @@ bool ReadFileListOV(const Installation& installation, const QString& path, QWidg
     if (!collection) return false;
     const QString& folder = installation.CollectionFolder;
     MakeFolderTree(folder);
-    for (const QString& name : ListFiles(folder)) {
-        if (folder + name != path) KillFile(folder + name);
-    }
+    QStringList left = ListFiles(folder);
+    if (GetFolderOfPath(path) == folder) left.removeAll(GetFileName(path));
+    DeleteWorkFiles(installation, folder, left);
     Unpack(*collection, path, folder, Text::OpeningCollectionTitle, Text::OpeningCollection, parent);
     return true;
 }

@@ -1,5 +1,6 @@
 #include "services/installation.h"
 
+#include "picture/picture_types.h"
 #include "platform/desktop_entry.h"
 #include "platform/file_list.h"
 #include "platform/files.h"
@@ -84,6 +85,14 @@ void CreateTempFolders(const Installation& installation) {
                                   at.MailFolder, at.ToSendFolder, at.QueueFolder, at.LanguageFolder}) {
         MakeFolder(folder);
     }
+}
+
+void DeleteWorkFiles(const Installation& installation, const QString& folder, const QStringList& names) {
+    KillFilesBelow(installation.InstallPath, folder, names);
+}
+
+void DeleteWorkPictures(const Installation& installation, const QString& folder) {
+    DeleteWorkFiles(installation, folder, ListPictures(folder));
 }
 
 }  // namespace tavu

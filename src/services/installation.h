@@ -1,7 +1,7 @@
 // The installation folder and the folders in it. Every path here ends in a slash.
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -42,5 +42,10 @@ QString DesktopFolder();
 QString MenuFolder();
 
 void CreateTempFolders(const Installation& installation);
+
+// The programs empty their work folders, but only through real folders from the installation folder down: a
+// link in the place of the Temp folder or of a work folder leads to the user's own files, which stay.
+void DeleteWorkFiles(const Installation& installation, const QString& folder, const QStringList& names);
+void DeleteWorkPictures(const Installation& installation, const QString& folder);
 
 }  // namespace tavu

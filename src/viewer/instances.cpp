@@ -70,11 +70,11 @@ void ViewerRole::ClearLeftOvers(const Launch& launch) const {
         if (!Activity(at, kind).IsGoingOnElsewhere()) KillFile(at.TempFolder + kMarkers[kind].file);
     }
 
-    if (!Activity(at, Activity::SaveAs).IsGoingOnElsewhere()) DeletePictures(at.CompressFolder);
-    if (GetFolderOfPath(launch.path) != at.CollectionFolder) DeletePictures(at.CollectionFolder);
+    if (!Activity(at, Activity::SaveAs).IsGoingOnElsewhere()) DeleteWorkPictures(at, at.CompressFolder);
+    if (GetFolderOfPath(launch.path) != at.CollectionFolder) DeleteWorkPictures(at, at.CollectionFolder);
     if (MailFolderClaim(at).OtherHolder() == MailFolderHolder::Nobody) {
         DeleteMailMarker(at);
-        DeletePictures(at.ToSendFolder);
+        DeleteWorkPictures(at, at.ToSendFolder);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "picture/picture_types.h"
 #include "platform/paths.h"
 #include "platform/safe_file.h"
+#include "services/installation.h"
 #include "services/language.h"
 #include "services/messages.h"
 
@@ -11,12 +12,12 @@ namespace tavu {
 void Selection::Start() {
     if (!claim_.TryClaim(MailFolderHolder::Selection)) return ShowMailFolderBusy();
     Clear();
-    DeletePictures(installation_.ToSendFolder);
+    DeleteWorkPictures(installation_, installation_.ToSendFolder);
 }
 
 void Selection::Clear() {
     SelectionCopyNames.clear();
-    DeletePictures(installation_.MailFolder);
+    DeleteWorkPictures(installation_, installation_.MailFolder);
 }
 
 bool Selection::HoldsAll(const QString& folder, const QStringList& names) const {

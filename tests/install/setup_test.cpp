@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDirIterator>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include "services/associations.h"
 #include "services/markers.h"
 #include "setup_fixture.h"
+#include "support/renames.h"
 
 namespace tavu {
 namespace {
@@ -264,6 +266,218 @@ TEST_F(Installing, KeepsAsideUnderANameThatNothingHas) {
     for (const char* file : {"Tavu_1", "Settings_1.dat"}) EXPECT_EQ(ReadFile(at.InstallPath + file), file);
     EXPECT_EQ(ReadFile(at.InstallPath + "Tavu_2"), "Tavu");
     EXPECT_EQ(ReadFile(at.InstallPath + "Settings_2.dat"), "Settings.dat");
+}
+
+// Every file and link below a folder, with its bytes or where it leads; links are not entered.
+QMap<QString, QByteArray> ContentsBelow(const QString& folder) {
+    QMap<QString, QByteArray> contents;
+    for (QDirIterator entries(folder,
+                              QDir::Files | QDir::Dirs | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                              QDirIterator::Subdirectories);
+         entries.hasNext();) {
+        const QString path = entries.next();
+        const QString below = path.sliced(folder.size());
+        if (IsLink(path)) {
+            contents[below] = "\u2192 " + QFile::symLinkTarget(path).toUtf8();
+        } else if (!FolderExists(path)) {
+            contents[below] = ReadFile(path);
+        }
+    }
+    return contents;
+}
+
+// What of the user's lies in the way of a Setup: files with the names of Tavu's, photos in the work folders,
+// and links in the places of Tavu's folders and files that lead to the user's own. Every byte of it, and of
+// the folders that the links lead to, must stay.
+struct UsersThings {
+    explicit UsersThings(const Installation& at) {
+        const auto place = [](const QString& path) {
+            MakeFolderTree(GetFolderOfPath(path));
+            return path;
+        };
+        for (const char* file : {"Tavu", "Installed.dat", "Temp/Mail.dat", "Help/Images/mine.jpg"})
+            WriteFile(place(at.InstallPath + file), QByteArray("the user's ") + file);
+        for (const char* photo : {"Temp/Verzamel/mine.jpg", "Temp/Mail/mine.jpg", "mine.jpg"})
+            WriteFile(place(at.InstallPath + photo), QByteArray("a photo of ") + photo);
+        for (const char* file : {"photos/a.jpg", "photos/b.jpg", "languages/Mine.lng"})
+            WriteFile(place(outside + file), QByteArray("the user's ") + file);
+        const std::pair<QString, QString> links[] = {
+            {"Temp/Compress", "photos/"}, {"Language Files", "languages/"}, {"Tavu.svg", "photos/a.jpg"}};
+        for (const auto& [link, target] : links) QFile::link(outside + target, place(at.InstallPath + link));
+        in_folder = ContentsBelow(at.InstallPath);
+        beyond = ContentsBelow(outside);
+    }
+
+    // Each of the user's things is there, under its own name or another; the folders beyond are untouched.
+    void ExpectAllThere(const Installation& at) const {
+        const QList<QByteArray> there = ContentsBelow(at.InstallPath).values();
+        for (const auto& [file, bytes] : in_folder.asKeyValueRange()) {
+            EXPECT_THAT(there, Contains(bytes)) << file.toStdString();
+        }
+        EXPECT_EQ(ContentsBelow(outside), beyond);
+    }
+
+    const QString outside = InHome("mine/");
+    QMap<QString, QByteArray> in_folder;
+    QMap<QString, QByteArray> beyond;
+};
+
+// A link in the place of one of Tavu's folders or files is kept aside like a user's file, and Setup makes its
+// own; neither Setup, nor the programs emptying their work folders, nor the uninstaller write or delete
+// through one. The uninstaller names every link that stays, and removes only the folders that Setup made.
+TEST_F(Installing, KeepsALinkInTheWayAsideAndNothingWritesOrDeletesThroughOne) {
+    const QString photos = InHome("photos/");
+    WriteFile(photos + "a.jpg", "mine");
+    WriteFile(photos + "b.gif", "mine too");
+    struct Case {
+        QString place;  // below the folder
+        QString aside;  // as Setup names it
+    };
+    const Case cases[] = {
+        {"Temp/Verzamel", "Temp/Verzamel \u2192 Verzamel_1"},
+        {"Temp", "Temp \u2192 Temp_1"},
+        {"Help", "Help \u2192 Help_1"},
+        {"Language Files", "Language Files \u2192 Language Files_1"},
+        {"Temp/Mail.dat", "Temp/Mail.dat \u2192 Mail_1.dat"},
+        {"Tavu.svg", "Tavu.svg \u2192 Tavu_1.svg"},
+    };
+    int number = 0;
+    for (const auto& [place, aside] : cases) {
+        SCOPED_TRACE(place.toStdString());
+        const Installation folder(InHome(QString("folder %1").arg(++number)));
+        MakeFolderTree(GetFolderOfPath(folder.InstallPath + place));
+        const QString target =
+            place.endsWith(".dat") || place.endsWith(".svg") ? photos + "a.jpg" : WithoutSlash(photos);
+        ASSERT_TRUE(QFile::link(target, folder.InstallPath + place));
+        const auto before = ContentsBelow(photos);
+        Deliver();
+
+        const InstallOutcome outcome = InstallWithOutcome(folder);
+        EXPECT_THAT(outcome.failed, IsEmpty());
+        EXPECT_THAT(outcome.kept_aside, ElementsAre(aside));
+        const QString kept = GetFolderOfPath(folder.InstallPath + place) + aside.split(" \u2192 ").last();
+        EXPECT_EQ(QFile::symLinkTarget(kept), target);
+        EXPECT_FALSE(IsLink(folder.InstallPath + place));
+        for (const QString& work : WorkFolders(folder)) {
+            WriteFile(work + "ours.jpg", "Tavu's work");
+            DeleteWorkPictures(folder, work);
+            EXPECT_THAT(ListFiles(work), IsEmpty());
+        }
+        EXPECT_EQ(ContentsBelow(photos), before);
+
+        const RemovalOutcome removed = Uninstall(RegisteredInstallation());
+        EXPECT_THAT(removed.stayed, IsEmpty());
+        EXPECT_THAT(removed.kept, Contains(kept));
+        EXPECT_THAT(ContentsBelow(folder.InstallPath).keys(),
+                    ElementsAre(kept.sliced(folder.InstallPath.size())));
+        EXPECT_EQ(ContentsBelow(photos), before);
+    }
+}
+
+// The programs empty a work folder only through real folders: one that a link stands in for, or one below a
+// link, is left as it is. The way to the installation folder may pass a link.
+TEST_F(Installing, TheProgramsEmptyNoWorkFolderThroughALink) {
+    const QString photos = InHome("photos/");
+    WriteFile(photos + "a.jpg", "mine");
+    QFile::link(InHome("my programs"), InHome("programs"));
+    const Installation through(InHome("programs/Tavu"));
+    InstallInto(through);
+    WriteFile(through.CollectionFolder + "ours.jpg", "Tavu's work");
+    DeleteWorkPictures(through, through.CollectionFolder);
+    EXPECT_THAT(ListFiles(through.CollectionFolder), IsEmpty());
+
+    for (const QString& folder : {through.CollectionFolder, through.TempFolder}) {
+        QDir(folder).removeRecursively();
+        ASSERT_TRUE(QFile::link(photos, WithoutSlash(folder)));
+        DeleteWorkPictures(through, through.CollectionFolder);
+        DeleteWorkFiles(through, through.CollectionFolder, {"a.jpg"});
+        EXPECT_EQ(ReadFile(photos + "a.jpg"), "mine");
+        KillFile(WithoutSlash(folder));
+    }
+}
+
+// Stopped before any rename of a Setup, the first included, and then run again from what is left of the
+// delivery; the uninstaller after it. Every byte of the user's stays, and nothing of Tavu's does.
+TEST_F(Installing, StoppedAtAnyStepAndRunAgainLosesNothingOfTheUsers) {
+    int renames = 0;
+    {
+        const UsersThings users(at);
+        const RenameHooked counting(StopAtRename(-1, &renames));
+        InstallWithOutcome(at);
+    }
+    ASSERT_GT(renames, 20);
+    Uninstall(RegisteredInstallation());
+
+    // Each step of the first part, where the user's things are moved out of the way, then a spread of the
+    // copies and the registration.
+    QList<int> stops;
+    for (int n = 0; n < 12; ++n) stops << n;
+    for (int n = 12; n < renames; n += 7) stops << n;
+    stops << renames - 1;
+    for (const int stop : stops) {
+        SCOPED_TRACE(stop);
+        const Installation folder(InHome(QString("folder %1").arg(stop)));
+        Deliver();
+        const UsersThings users(folder);
+        ChildProcess stopped([&] {
+            UseLanguage(ReadLanguage(source, "English"));
+            const RenameHooked hook(StopAtRename(stop));
+            Install(source, folder, [](int, int) {});
+            std::_Exit(1);
+        });
+        ASSERT_EQ(stopped.Wait(), 0);
+
+        EXPECT_THAT(InstallWithOutcome(folder).failed, IsEmpty());
+        users.ExpectAllThere(folder);
+        for (const QString& work : WorkFolders(folder)) DeleteWorkPictures(folder, work);
+        users.ExpectAllThere(folder);
+
+        const RemovalOutcome removed = Uninstall(RegisteredInstallation());
+        EXPECT_THAT(removed.stayed, IsEmpty());
+        users.ExpectAllThere(folder);
+        const auto left = ContentsBelow(folder.InstallPath);
+        EXPECT_EQ(left.size(), users.in_folder.size()) << left.keys().join(", ").toStdString();
+        for (const QString& file : left.keys())
+            EXPECT_THAT(removed.kept, Contains(folder.InstallPath + file));
+    }
+}
+
+// Without a rename that refuses a taken name, as on exFAT, Setup still keeps the user's files aside and never
+// replaces one. Where nothing of the user's can be moved out of a work folder, it stops, names the file, and
+// installs nothing, so that no program of Tavu's deletes it there.
+TEST_F(Installing, WithoutANoReplaceRenameKeepsAsideAndWhereNoRenameWorksStops) {
+    {
+        const UsersThings users(at);
+        const RenameHooked exfat(WithoutNoReplace(), true);
+        WriteFile(at.InstallPath + "Tavu_1", "the user's other Tavu");
+        const InstallOutcome outcome = InstallWithOutcome(at);
+        EXPECT_THAT(outcome.failed, IsEmpty());
+        EXPECT_THAT(outcome.kept_aside, Contains("Tavu \u2192 Tavu_2"));
+        EXPECT_EQ(ReadFile(at.InstallPath + "Tavu_1"), "the user's other Tavu");
+        users.ExpectAllThere(at);
+    }
+    const Installation other(InHome("other"));
+    MakeFolderTree(other.CollectionFolder);
+    WriteFile(other.CollectionFolder + "mine.jpg", "a photo of mine");
+    Deliver();
+    const RenameHooked refused([](const char*, const char*, bool) -> std::optional<int> {
+        errno = EPERM;
+        return -1;
+    });
+    const InstallOutcome outcome = InstallWithOutcome(other);
+    EXPECT_TRUE(outcome.stopped);
+    EXPECT_THAT(outcome.failed, ElementsAre(other.CollectionFolder + "mine.jpg"));
+    EXPECT_EQ(ReadFile(other.CollectionFolder + "mine.jpg"), "a photo of mine");
+    EXPECT_FALSE(NameIsTaken(other.InstallPath + "Tavu"));
+    EXPECT_FALSE(NameIsTaken(other.InstallPath + kInstalledFilesList));
+}
+
+// A delivered file that is missing from the source is named, also where an earlier installation holds one.
+TEST_F(Installing, NamesADeliveredFileMissingFromTheSource) {
+    InstallInto(at);
+    Deliver();
+    for (const char* file : {"Tavu.svg", "Nederlands.lng", "Tavu_uninst"}) KillFile(source + file);
+    EXPECT_THAT(InstallInto(at), UnorderedElementsAre("Tavu.svg", "Nederlands.lng", "Tavu_uninst"));
 }
 
 // Cut off before its header ends, or before its first line does: never read past its end.
