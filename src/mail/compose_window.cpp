@@ -7,8 +7,9 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStatusBar>
-#include <QStyle>
+#include <QtMath>
 
 #include "mail/client/smtp.h"
 #include "mail/compose_rules.h"
@@ -26,6 +27,16 @@ QStringList PathsOf(const Attachments& attachments) {
     QStringList paths;
     for (const QString& name : attachments.names) paths << attachments.MailAttachmentFolder + name;
     return paths;
+}
+
+constexpr int kShownNames = 4;
+
+// Whole lines of names, and below them the bar that scrolls to the end of a long one. The box's frame and
+// the margin of its text take room too, and a line may be a fraction of a pixel high at a scale of 1.5.
+int HeightForNames(const QPlainTextEdit& box, int lines) {
+    const QMargins frame = box.contentsMargins();
+    const qreal text = lines * QFontMetricsF(box.font()).lineSpacing() + 2 * box.document()->documentMargin();
+    return qCeil(text) + frame.top() + frame.bottom() + box.horizontalScrollBar()->sizeHint().height();
 }
 
 class Form5 : public QDialog {
@@ -89,9 +100,7 @@ private:
         Text4->setLineWrapMode(QPlainTextEdit::NoWrap);
         Text4->viewport()->setBackgroundRole(QPalette::Window);
         Text4->setFocusPolicy(Qt::ClickFocus);
-        // Four names, and below them the bar that scrolls to the end of a long one.
-        Text4->setFixedHeight(fontMetrics().lineSpacing() * 4 +
-                              style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+        Text4->setFixedHeight(HeightForNames(*Text4, kShownNames));
         List1->setSelectionMode(QAbstractItemView::MultiSelection);
         List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         StatusBar1->setSizeGripEnabled(false);

@@ -1,8 +1,10 @@
 // From the options window to a message at a real server.
+#include <QAbstractTextDocumentLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -101,17 +103,27 @@ TEST_F(EmailRoad, EachAttachedPhotoIsNamedWholeOnALineOfItsOwn) {
     user.In("Form6", Chooses(kAsTheyAre));
     QStringList lines;
     QList<int> wrapped;
+    qreal text_height = 0;
+    int shown_height = 0;
     user.In("Form5", [&](QWidget& window) {
-        const QTextDocument& names = *Find<QPlainTextEdit>(window, "Text4").document();
+        const QPlainTextEdit& box = Find<QPlainTextEdit>(window, "Text4");
+        const QTextDocument& names = *box.document();
+        text_height = names.documentMargin();
         for (QTextBlock line = names.begin(); line.isValid(); line = line.next()) {
             lines << line.text();
             wrapped << line.layout()->lineCount();
+            text_height += names.documentLayout()->blockBoundingRect(line).height();
         }
+        EXPECT_TRUE(box.horizontalScrollBar()->isVisible());
+        shown_height = box.viewport()->height();
         Clicks("Command2")(window);
     });
     Run(Kind::Email);
     EXPECT_EQ(lines, QStringList(long_name) + photos.keys());
     EXPECT_EQ(wrapped, QList<int>(4, 1));
+    // The four names fit above the bar, and nothing of a fifth would show.
+    EXPECT_GE(shown_height, text_height);
+    EXPECT_LE(shown_height, text_height + 5);
 }
 
 TEST_F(EmailRoad, AnUnreadablePhotoIsNamedAndTheRestIsSent) {
