@@ -18,6 +18,7 @@
 #include "services/controls.h"
 #include "services/file_sizes.h"
 #include "services/messages.h"
+#include "services/typed_text.h"
 #include "settings/settings_dialog.h"
 
 namespace tavu {
@@ -144,7 +145,8 @@ private:
     void Command1_Click() {
         if (phase_ == Phase::Ended) {
             accept();
-        } else if (IsFilledIn(*Text5, Text::SenderAddress) && IsFilledIn(*Text1, Text::RecipientAddresses)) {
+        } else if (!TidyTyped() && IsFilledIn(*Text5, Text::SenderAddress) &&
+                   IsFilledIn(*Text1, Text::RecipientAddresses)) {
             Send();
         }
     }
@@ -173,6 +175,15 @@ private:
             if (List1->item(row)->isSelected()) addresses << ContactAddressPart(*List1->item(row));
         }
         Text1->setText(addresses.join(','));
+    }
+
+    // What would be sent otherwise than it shows is tidied and shown first, so that the next press sends
+    // what the user saw.
+    bool TidyTyped() {
+        return TidyTypedTexts({{Text5, Text::SenderAddress},
+                               {Text1, Text::RecipientAddresses},
+                               {Text2, Text::Subject},
+                               {Text3, Text::Message}});
     }
 
     static bool IsFilledIn(QLineEdit& box, Text label) {

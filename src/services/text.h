@@ -536,8 +536,14 @@ enum class Text {
 
     // Printing
     PrintSystemReason = 421,
+
+    // What tidying changed in a typed text, and what a collection cannot hold
+    TidiedLineBreaks = 422,
+    TidiedTabs = 423,
+    TidiedControls = 424,
+    NamesNotStorable = 425,
 };
 
-inline constexpr int kTextCount = 421;
+inline constexpr int kTextCount = 425;
 
 }  // namespace tavu

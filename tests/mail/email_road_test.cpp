@@ -126,6 +126,34 @@ TEST_F(EmailRoad, EachAttachedPhotoIsNamedWholeOnALineOfItsOwn) {
     EXPECT_LE(shown_height, text_height + 5);
 }
 
+// The first press tidies and tells, field by field; the message keeps its lines and tabs. The second sends
+// what the user saw.
+TEST_F(EmailRoad, WhatCannotBeSentAsTypedIsTidiedAndToldBeforeItIsSent) {
+    const MailSink sink;
+    StoreSmtpPort(sink.Port());
+    user.In("Form6", Chooses(kAsTheyAre)).In("Form5", [](QWidget& window) {
+        Box(window, "Text1").setText("bob@example.com\x01");
+        Box(window, "Text2").setText("Zomer\r\nin\tGriekenland");
+        Find<QPlainTextEdit>(window, "Text3").setPlainText("Hello\tthere\nBye\x1b");
+        Clicks("Command1")(window);
+        EXPECT_EQ(Box(window, "Text1").text() + '|' + Box(window, "Text2").text(),
+                  "bob@example.com|Zomer in Griekenland");
+        EXPECT_EQ(Find<QPlainTextEdit>(window, "Text3").toPlainText(), "Hello\tthere\nBye");
+        EXPECT_EQ(Find<QPushButton>(window, "Command1").text(), "Send");
+        Clicks("Command1")(window);
+        Clicks("Command1")(window);
+    });
+    user.Reads(
+        "\n\nRecipients' e-mail addresses: other control characters have been left out\n"
+        "Subject: line breaks have become spaces, tabs have become spaces\n"
+        "Message: other control characters have been left out");
+    Run(Kind::Email);
+    const ReceivedMail mail = sink.Message();
+    EXPECT_THAT(mail.recipients, ElementsAre("bob@example.com"));
+    EXPECT_EQ(mail.headers["Subject"], "Zomer in Griekenland");
+    EXPECT_EQ(mail.text, "Hello\tthere\r\nBye\r\n\r\n\r\n" + kNote + "\r\n");
+}
+
 TEST_F(EmailRoad, AnUnreadablePhotoIsNamedAndTheRestIsSent) {
     WriteFile(at.MailFolder + "broken.jpg", "no picture");
     user.In("Form6", Chooses(kScaled)).Reads("These photos could not be read:\nbroken.jpg");
