@@ -101,6 +101,8 @@ private:
         Text4->setLineWrapMode(QPlainTextEdit::NoWrap);
         Text4->viewport()->setBackgroundRole(QPalette::Window);
         Text4->setFocusPolicy(Qt::ClickFocus);
+        // The bar stays when no name is long, so that its room never shows part of a fifth name.
+        Text4->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         Text4->setFixedHeight(HeightForNames(*Text4, kShownNames));
         List1->setSelectionMode(QAbstractItemView::MultiSelection);
         List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -542,8 +542,9 @@ enum class Text {
     TidiedTabs = 423,
     TidiedControls = 424,
     NamesNotStorable = 425,
+    TypedFileName = 426,
 };
 
-inline constexpr int kTextCount = 425;
+inline constexpr int kTextCount = 426;
 
 }  // namespace tavu

@@ -136,7 +136,7 @@ QString ChooseTidiedFileToSave(QWidget* owner, const QString& title, QString pro
     for (;;) {
         const QString chosen = ChooseFileToSave(owner, title, proposed_path, filter);
         QString name = GetFileName(chosen);
-        if (!TidyAskedText(name)) return chosen;
+        if (!TidyAskedText(name, Tr(Text::TypedFileName))) return chosen;
         proposed_path = GetFolderOfPath(chosen) + name;
     }
 }
