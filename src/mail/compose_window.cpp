@@ -30,15 +30,31 @@ QStringList PathsOf(const Attachments& attachments) {
     return paths;
 }
 
-constexpr int kShownNames = 4;
+// The attached names, a whole number of them above the bar that scrolls to the end of a long one. A text's
+// own margin lies below its last line as well, where it would show the top of the next name, and the box
+// would take that margin for a line that does not fit; so the room beside the names is kept around the
+// text instead, and none below it.
+class NamesBox : public QPlainTextEdit {
+public:
+    NamesBox() {
+        setObjectName("Text4");
+        const int margin = qRound(document()->documentMargin());
+        document()->setDocumentMargin(0);
+        setViewportMargins(margin, margin, margin, 0);
+        setBackgroundRole(QPalette::Window);
+        viewport()->setBackgroundRole(QPalette::Window);
+    }
 
-// Whole lines of names, and below them the bar that scrolls to the end of a long one. The box's frame and
-// the margin of its text take room too, and a line may be a fraction of a pixel high at a scale of 1.5.
-int HeightForNames(const QPlainTextEdit& box, int lines) {
-    const QMargins frame = box.contentsMargins();
-    const qreal text = lines * QFontMetricsF(box.font()).lineSpacing() + 2 * box.document()->documentMargin();
-    return qCeil(text) + frame.top() + frame.bottom() + box.horizontalScrollBar()->sizeHint().height();
-}
+    // The frame and the margin take room too, and a line may be a fraction of a pixel high at a scale of
+    // 1.5; the box wants a pixel more than its lines to show the last of them.
+    void ShowLines(int lines) {
+        const qreal text = lines * QFontMetricsF(font()).lineSpacing() + 1;
+        setFixedHeight(qCeil(text) + viewportMargins().top() + contentsMargins().top() +
+                       contentsMargins().bottom() + horizontalScrollBar()->sizeHint().height());
+    }
+};
+
+constexpr int kShownNames = 4;
 
 class Form5 : public QDialog {
 public:
@@ -99,11 +115,10 @@ private:
         Text4->setReadOnly(true);
         // One name a line, never broken: a long one can be scrolled to.
         Text4->setLineWrapMode(QPlainTextEdit::NoWrap);
-        Text4->viewport()->setBackgroundRole(QPalette::Window);
         Text4->setFocusPolicy(Qt::ClickFocus);
         // The bar stays when no name is long, so that its room never shows part of a fifth name.
         Text4->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        Text4->setFixedHeight(HeightForNames(*Text4, kShownNames));
+        Text4->ShowLines(kShownNames);
         List1->setSelectionMode(QAbstractItemView::MultiSelection);
         List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         StatusBar1->setSizeGripEnabled(false);
@@ -256,7 +271,7 @@ private:
     QPlainTextEdit* Text3 = Named<QPlainTextEdit>("Text3");
     QLabel* Label5 =
         NewLabel("Label5", attachments_.is_collection ? Text::AttachedCollection : Text::AttachedPhotos);
-    QPlainTextEdit* Text4 = Named<QPlainTextEdit>("Text4");
+    NamesBox* Text4 = new NamesBox;
     QLabel* Label4 = NewLabel("Label4", Text::Contacts);
     QListWidget* List1 = Named<QListWidget>("List1");
     QLabel* Label7 = NewLabel("Label7", Text::TotalEmailSize);

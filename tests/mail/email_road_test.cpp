@@ -115,6 +115,7 @@ TEST_F(EmailRoad, EachAttachedPhotoIsNamedWholeOnALineOfItsOwn) {
             text_height += names.documentLayout()->blockBoundingRect(line).height();
         }
         EXPECT_TRUE(box.horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(box.verticalScrollBar()->isVisible());
         shown_height = box.viewport()->height();
         Clicks("Command2")(window);
     });
@@ -123,7 +124,7 @@ TEST_F(EmailRoad, EachAttachedPhotoIsNamedWholeOnALineOfItsOwn) {
     EXPECT_EQ(wrapped, QList<int>(4, 1));
     // The four names fit above the bar, and nothing of a fifth would show.
     EXPECT_GE(shown_height, text_height);
-    EXPECT_LE(shown_height, text_height + 5);
+    EXPECT_LT(shown_height, text_height + 2);
 }
 
 // The first press tidies and tells, field by field; the message keeps its lines and tabs. The second sends
