@@ -135,11 +135,11 @@ TEST_F(EmailRoad, WhatCannotBeSentAsTypedIsTidiedAndToldBeforeItIsSent) {
     user.In("Form6", Chooses(kAsTheyAre)).In("Form5", [](QWidget& window) {
         Box(window, "Text1").setText("bob@example.com\x01");
         Box(window, "Text2").setText("Zomer\r\nin\tGriekenland");
-        Find<QPlainTextEdit>(window, "Text3").setPlainText("Hello\tthere\nBye\x1b");
+        Find<QPlainTextEdit>(window, "Text3").setPlainText("Hello\tthere\nBye\u2028now\x1b");
         Clicks("Command1")(window);
         EXPECT_EQ(Box(window, "Text1").text() + '|' + Box(window, "Text2").text(),
                   "bob@example.com|Zomer in Griekenland");
-        EXPECT_EQ(Find<QPlainTextEdit>(window, "Text3").toPlainText(), "Hello\tthere\nBye");
+        EXPECT_EQ(Find<QPlainTextEdit>(window, "Text3").toPlainText(), "Hello\tthere\nBye\nnow");
         EXPECT_EQ(Find<QPushButton>(window, "Command1").text(), "Send");
         Clicks("Command1")(window);
         Clicks("Command1")(window);
@@ -152,7 +152,7 @@ TEST_F(EmailRoad, WhatCannotBeSentAsTypedIsTidiedAndToldBeforeItIsSent) {
     const ReceivedMail mail = sink.Message();
     EXPECT_THAT(mail.recipients, ElementsAre("bob@example.com"));
     EXPECT_EQ(mail.headers["Subject"], "Zomer in Griekenland");
-    EXPECT_EQ(mail.text, "Hello\tthere\r\nBye\r\n\r\n\r\n" + kNote + "\r\n");
+    EXPECT_EQ(mail.text, "Hello\tthere\r\nBye\r\nnow\r\n\r\n\r\n" + kNote + "\r\n");
 }
 
 TEST_F(EmailRoad, AnUnreadablePhotoIsNamedAndTheRestIsSent) {
