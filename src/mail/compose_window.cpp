@@ -7,8 +7,9 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStatusBar>
-#include <QStyle>
+#include <QtMath>
 
 #include "mail/client/smtp.h"
 #include "mail/compose_rules.h"
@@ -17,6 +18,7 @@
 #include "services/controls.h"
 #include "services/file_sizes.h"
 #include "services/messages.h"
+#include "services/typed_text.h"
 #include "settings/settings_dialog.h"
 
 namespace tavu {
@@ -27,6 +29,32 @@ QStringList PathsOf(const Attachments& attachments) {
     for (const QString& name : attachments.names) paths << attachments.MailAttachmentFolder + name;
     return paths;
 }
+
+// The attached names, a whole number of them above the bar that scrolls to the end of a long one. A text's
+// own margin lies below its last line as well, where it would show the top of the next name, and the box
+// would take that margin for a line that does not fit; so the room beside the names is kept around the
+// text instead, and none below it.
+class NamesBox : public QPlainTextEdit {
+public:
+    NamesBox() {
+        setObjectName("Text4");
+        const int margin = qRound(document()->documentMargin());
+        document()->setDocumentMargin(0);
+        setViewportMargins(margin, margin, margin, 0);
+        setBackgroundRole(QPalette::Window);
+        viewport()->setBackgroundRole(QPalette::Window);
+    }
+
+    // The frame and the margin take room too, and a line may be a fraction of a pixel high at a scale of
+    // 1.5; the box wants a pixel more than its lines to show the last of them.
+    void ShowLines(int lines) {
+        const qreal text = lines * QFontMetricsF(font()).lineSpacing() + 1;
+        setFixedHeight(qCeil(text) + viewportMargins().top() + contentsMargins().top() +
+                       contentsMargins().bottom() + horizontalScrollBar()->sizeHint().height());
+    }
+};
+
+constexpr int kShownNames = 4;
 
 class Form5 : public QDialog {
 public:
@@ -87,11 +115,10 @@ private:
         Text4->setReadOnly(true);
         // One name a line, never broken: a long one can be scrolled to.
         Text4->setLineWrapMode(QPlainTextEdit::NoWrap);
-        Text4->viewport()->setBackgroundRole(QPalette::Window);
         Text4->setFocusPolicy(Qt::ClickFocus);
-        // Four names, and below them the bar that scrolls to the end of a long one.
-        Text4->setFixedHeight(fontMetrics().lineSpacing() * 4 +
-                              style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+        // The bar stays when no name is long, so that its room never shows part of a fifth name.
+        Text4->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        Text4->ShowLines(kShownNames);
         List1->setSelectionMode(QAbstractItemView::MultiSelection);
         List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         StatusBar1->setSizeGripEnabled(false);
@@ -135,7 +162,8 @@ private:
     void Command1_Click() {
         if (phase_ == Phase::Ended) {
             accept();
-        } else if (IsFilledIn(*Text5, Text::SenderAddress) && IsFilledIn(*Text1, Text::RecipientAddresses)) {
+        } else if (!TidyTyped() && IsFilledIn(*Text5, Text::SenderAddress) &&
+                   IsFilledIn(*Text1, Text::RecipientAddresses)) {
             Send();
         }
     }
@@ -166,6 +194,15 @@ private:
         Text1->setText(addresses.join(','));
     }
 
+    // What would be sent otherwise than it shows is tidied and shown first, so that the next press sends
+    // what the user saw.
+    bool TidyTyped() {
+        return TidyTypedTexts({{Text5, Text::SenderAddress},
+                               {Text1, Text::RecipientAddresses},
+                               {Text2, Text::Subject},
+                               {Text3, Text::Message}});
+    }
+
     static bool IsFilledIn(QLineEdit& box, Text label) {
         if (!box.text().trimmed().isEmpty()) return true;
         ShowEmptyField(label);
@@ -187,7 +224,8 @@ private:
         mailClient.SetFrom(Text5->text());
         mailClient.SetRecipient(NormaliseRecipients(Text1->text()));
         mailClient.SetSubject(Text2->text());
-        mailClient.SetMessage(MessageWithNote(Text3->toPlainText()));
+        // A line break typed with Shift is sent as an ordinary one.
+        mailClient.SetMessage(MessageWithNote(WithoutControls(Text3->toPlainText())));
         mailClient.SetAttachmentList(PathsOf(attachments_));
         mailClient.SetAsHTML(false);
         mailClient.SetUseAuthentication(false);
@@ -234,7 +272,7 @@ private:
     QPlainTextEdit* Text3 = Named<QPlainTextEdit>("Text3");
     QLabel* Label5 =
         NewLabel("Label5", attachments_.is_collection ? Text::AttachedCollection : Text::AttachedPhotos);
-    QPlainTextEdit* Text4 = Named<QPlainTextEdit>("Text4");
+    NamesBox* Text4 = new NamesBox;
     QLabel* Label4 = NewLabel("Label4", Text::Contacts);
     QListWidget* List1 = Named<QListWidget>("List1");
     QLabel* Label7 = NewLabel("Label7", Text::TotalEmailSize);

@@ -5,7 +5,9 @@
 namespace tavu {
 
 void ReportFailures(const JobOutcome& outcome) {
-    ReportFiles({{Text::PhotosNotRead, outcome.unreadable}, {Text::FilesNotWritten, outcome.failed}});
+    ReportFiles({{Text::PhotosNotRead, outcome.unreadable},
+                 {Text::NamesNotStorable, outcome.unstorable},
+                 {Text::FilesNotWritten, outcome.failed}});
     ReportFiles(Text::EntriesLeftOut, outcome.left_out, Text::EntriesLeftOutTitle);
 }
 
@@ -14,6 +16,7 @@ JobOutcome& operator+=(JobOutcome& outcome, const JobOutcome& more) {
     outcome.failed += more.failed;
     outcome.unreadable += more.unreadable;
     outcome.left_out += more.left_out;
+    outcome.unstorable += more.unstorable;
     outcome.write_failed = outcome.write_failed || more.write_failed;
     outcome.stopped = outcome.stopped || more.stopped;
     return outcome;

@@ -16,6 +16,8 @@ struct JobOutcome {
     QStringList unreadable;
     // Entries that were not the job's to write, such as the files of a collection that are no photos.
     QStringList left_out;
+    // Photos whose names a collection cannot hold.
+    QStringList unstorable;
     // Not every failure was an unreadable source: the disk may be full.
     bool write_failed = false;
     // By the user, or before it began.

@@ -53,7 +53,7 @@ JobOutcome Pack(const QString& folder, const QStringList& names, const JobOutcom
         switch (List(writer, WithSlash(folder) + name)) {
             case Listing::Listed: ++listed; break;
             case Listing::Unreadable: outcome.unreadable << name; break;
-            case Listing::NotStorable: outcome.failed << name; break;
+            case Listing::NotStorable: outcome.unstorable << name; break;
         }
     }
     if (listed == 0) return NotWritten(outcome, collection);

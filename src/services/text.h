@@ -540,8 +540,15 @@ enum class Text {
     // The uninstaller, when the former programs for pictures cannot be given back
     UninstallDefaultsKept = 422,
     UninstallRunAgain = 423,
+
+    // What tidying changed in a typed text, and what a collection cannot hold
+    TidiedLineBreaks = 424,
+    TidiedTabs = 425,
+    TidiedControls = 426,
+    NamesNotStorable = 427,
+    TypedFileName = 428,
 };
 
-inline constexpr int kTextCount = 423;
+inline constexpr int kTextCount = 428;
 
 }  // namespace tavu

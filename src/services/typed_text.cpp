@@ -1,6 +1,9 @@
 #include "services/typed_text.h"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include <optional>
 
 #include "platform/dialogs.h"
 #include "platform/paths.h"
@@ -10,58 +13,120 @@
 namespace tavu {
 namespace {
 
-bool IsLineBreakOrTab(QChar c) {
-    return c == '\n' || c == '\r' || c == '\t' || c == '\v' || c == '\f' || c == QChar::LineSeparator ||
+enum class Lines { One, Many };
+
+// What tidying did to one text, and the name of its field.
+struct Tidied {
+    QString text;
+    QString field;
+    bool line_breaks = false;
+    bool tabs = false;
+    bool controls = false;
+
+    bool Changed() const { return line_breaks || tabs || controls; }
+};
+
+// A vertical tab and a form feed count as line breaks too.
+bool IsLineBreak(QChar c) {
+    return c == '\n' || c == '\r' || c == '\v' || c == '\f' || c == QChar::LineSeparator ||
            c == QChar::ParagraphSeparator;
 }
 
-void TellTidied() { ShowInformation(Tr(Text::TypedTextTidied), Tr(Text::TypedTextTidiedTitle)); }
+// The breaks that a text of many lines keeps; a separator from another program becomes an ordinary one.
+std::optional<QChar> KeptBreak(QChar c) {
+    if (c == '\n' || c == '\r' || c == '\t') return c;
+    if (c == QChar::LineSeparator || c == QChar::ParagraphSeparator) return QChar('\n');
+    return std::nullopt;
+}
+
+Tidied Tidy(const QString& typed, Lines lines, const QString& field = {}) {
+    Tidied tidied{.field = field};
+    QString& text = tidied.text;
+    text.reserve(typed.size());
+    for (qsizetype i = 0; i < typed.size(); ++i) {
+        const QChar c = typed[i];
+        if (const auto kept = KeptBreak(c); kept && lines == Lines::Many) {
+            text += *kept;
+        } else if (c == '\t') {
+            text += ' ';
+            tidied.tabs = true;
+        } else if (IsLineBreak(c)) {
+            if (c == '\r' && i + 1 < typed.size() && typed[i + 1] == '\n') continue;  // one space for CR LF
+            text += ' ';
+            tidied.line_breaks = true;
+        } else if (c.category() == QChar::Other_Control) {
+            tidied.controls = true;
+        } else {
+            text += c;
+        }
+    }
+    return tidied;
+}
+
+QString Description(const Tidied& tidied) {
+    QStringList changes;
+    if (tidied.line_breaks) changes << Tr(Text::TidiedLineBreaks);
+    if (tidied.tabs) changes << Tr(Text::TidiedTabs);
+    if (tidied.controls) changes << Tr(Text::TidiedControls);
+    const QString what = changes.join(", ");
+    if (tidied.field.isEmpty()) return what;
+    // Some labels begin in lower case, since they follow another on the same line.
+    return tidied.field.first(1).toUpper() + tidied.field.sliced(1) + ": " + what;
+}
+
+// One notice for all the fields of one press, each of them named, with what was changed in it.
+bool TellTidied(const QList<Tidied>& fields) {
+    QStringList lines;
+    for (const Tidied& field : fields) {
+        if (field.Changed()) lines << Description(field);
+    }
+    if (lines.isEmpty()) return false;
+    ShowInformation(Tr(Text::TypedTextTidied) + "\n\n" + lines.join('\n'), Tr(Text::TypedTextTidiedTitle));
+    return true;
+}
 
 }  // namespace
 
-QString OnOneLine(const QString& typed) {
-    QString line;
-    line.reserve(typed.size());
-    for (qsizetype i = 0; i < typed.size(); ++i) {
-        const QChar c = typed[i];
-        if (c == '\r' && i + 1 < typed.size() && typed[i + 1] == '\n') continue;  // one space for CR LF
-        if (IsLineBreakOrTab(c)) {
-            line += ' ';
-        } else if (c.category() != QChar::Other_Control) {
-            line += c;
+QString OnOneLine(const QString& typed) { return Tidy(typed, Lines::One).text; }
+
+bool FitsOnOneLine(const QString& text) { return !Tidy(text, Lines::One).Changed(); }
+
+QString WithoutControls(const QString& typed) { return Tidy(typed, Lines::Many).text; }
+
+bool TidyTypedTexts(const QList<TypedBox>& boxes) {
+    QList<Tidied> fields;
+    for (const TypedBox& box : boxes) {
+        const QString& field = Tr(box.label);
+        if (box.line) {
+            fields << Tidy(box.line->text(), Lines::One, field);
+            if (fields.last().Changed()) box.line->setText(fields.last().text);
+        } else {
+            fields << Tidy(box.lines->toPlainText(), Lines::Many, field);
+            if (fields.last().Changed()) box.lines->setPlainText(fields.last().text);
         }
     }
-    return line;
+    return TellTidied(fields);
 }
-
-bool FitsOnOneLine(const QString& text) { return OnOneLine(text) == text; }
 
 bool TidyTypedTexts(const QList<QLineEdit*>& boxes) {
-    bool changed = false;
+    QList<Tidied> fields;
     for (QLineEdit* box : boxes) {
-        if (FitsOnOneLine(box->text())) continue;
-        box->setText(OnOneLine(box->text()));
-        changed = true;
+        fields << Tidy(box->text(), Lines::One);
+        if (fields.last().Changed()) box->setText(fields.last().text);
     }
-    if (changed) TellTidied();
-    return changed;
+    return TellTidied(fields);
 }
 
-bool TidyAskedTexts(const QList<QString*>& texts) {
-    bool changed = false;
-    for (QString* text : texts) {
-        if (FitsOnOneLine(*text)) continue;
-        *text = OnOneLine(*text);
-        changed = true;
-    }
-    if (changed) TellTidied();
-    return changed;
+bool TidyAskedText(QString& text, const QString& field) {
+    const Tidied tidied = Tidy(text, Lines::One, field);
+    text = tidied.text;
+    return TellTidied({tidied});
 }
 
 QString AskOneLine(const QString& prompt, const QString& title, QString proposal) {
     for (;;) {
         QString typed = InputBox(prompt, title, proposal);
-        if (!TidyAskedTexts({&typed})) return typed;
+        if (!TidyAskedText(typed, title)) return typed;
         proposal = typed;
     }
 }
@@ -71,7 +136,7 @@ QString ChooseTidiedFileToSave(QWidget* owner, const QString& title, QString pro
     for (;;) {
         const QString chosen = ChooseFileToSave(owner, title, proposed_path, filter);
         QString name = GetFileName(chosen);
-        if (!TidyAskedTexts({&name})) return chosen;
+        if (!TidyAskedText(name, Tr(Text::TypedFileName))) return chosen;
         proposed_path = GetFolderOfPath(chosen) + name;
     }
 }

@@ -1,4 +1,5 @@
 // Copying the selection into a folder, and saving it as a collection file.
+#include "platform/text_coding.h"
 #include "selection_fixture.h"
 
 namespace tavu {
@@ -83,6 +84,18 @@ TEST_F(CopyAndBundle, AFullDiskCostsNoOldFileAndIsToldOnce) {
 TEST_F(CopyAndBundle, ABundleReplacesTheOldCollection) {
     WriteFile(InHome("trip.Tavu"), "old");
     user.In("Form6", Chooses(kAsTheyAre));
+    Run(Kind::Bundle, InHome("trip.Tavu"));
+    EXPECT_EQ(FilesInCollection(InHome("trip.Tavu")), photos);
+}
+
+// A collection's list cannot hold such a name; the photo is named with the reason, and the rest is kept.
+TEST_F(CopyAndBundle, APhotoWhoseNameCannotBeStoredIsNamedWithTheReason) {
+    WritePicture(at.MailFolder + "line\nbreak.jpg");
+    user.In("Form6", Chooses(kAsTheyAre))
+        .Reads(
+            "Left out of the collection, since their names hold a line break, a tab or another control "
+            "character:\n" +
+            ShownName("line\nbreak.jpg"));
     Run(Kind::Bundle, InHome("trip.Tavu"));
     EXPECT_EQ(FilesInCollection(InHome("trip.Tavu")), photos);
 }

@@ -1,8 +1,10 @@
 // From the options window to a message at a real server.
+#include <QAbstractTextDocumentLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -101,17 +103,56 @@ TEST_F(EmailRoad, EachAttachedPhotoIsNamedWholeOnALineOfItsOwn) {
     user.In("Form6", Chooses(kAsTheyAre));
     QStringList lines;
     QList<int> wrapped;
+    qreal text_height = 0;
+    int shown_height = 0;
     user.In("Form5", [&](QWidget& window) {
-        const QTextDocument& names = *Find<QPlainTextEdit>(window, "Text4").document();
+        const QPlainTextEdit& box = Find<QPlainTextEdit>(window, "Text4");
+        const QTextDocument& names = *box.document();
+        text_height = names.documentMargin();
         for (QTextBlock line = names.begin(); line.isValid(); line = line.next()) {
             lines << line.text();
             wrapped << line.layout()->lineCount();
+            text_height += names.documentLayout()->blockBoundingRect(line).height();
         }
+        EXPECT_TRUE(box.horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(box.verticalScrollBar()->isVisible());
+        shown_height = box.viewport()->height();
         Clicks("Command2")(window);
     });
     Run(Kind::Email);
     EXPECT_EQ(lines, QStringList(long_name) + photos.keys());
     EXPECT_EQ(wrapped, QList<int>(4, 1));
+    // The four names fit above the bar, and nothing of a fifth would show.
+    EXPECT_GE(shown_height, text_height);
+    EXPECT_LT(shown_height, text_height + 2);
+}
+
+// The first press tidies and tells, field by field; the message keeps its lines and tabs. The second sends
+// what the user saw.
+TEST_F(EmailRoad, WhatCannotBeSentAsTypedIsTidiedAndToldBeforeItIsSent) {
+    const MailSink sink;
+    StoreSmtpPort(sink.Port());
+    user.In("Form6", Chooses(kAsTheyAre)).In("Form5", [](QWidget& window) {
+        Box(window, "Text1").setText("bob@example.com\x01");
+        Box(window, "Text2").setText("Zomer\r\nin\tGriekenland");
+        Find<QPlainTextEdit>(window, "Text3").setPlainText("Hello\tthere\nBye\u2028now\x1b");
+        Clicks("Command1")(window);
+        EXPECT_EQ(Box(window, "Text1").text() + '|' + Box(window, "Text2").text(),
+                  "bob@example.com|Zomer in Griekenland");
+        EXPECT_EQ(Find<QPlainTextEdit>(window, "Text3").toPlainText(), "Hello\tthere\nBye\nnow");
+        EXPECT_EQ(Find<QPushButton>(window, "Command1").text(), "Send");
+        Clicks("Command1")(window);
+        Clicks("Command1")(window);
+    });
+    user.Reads(
+        "\n\nRecipients' e-mail addresses: other control characters have been left out\n"
+        "Subject: line breaks have become spaces, tabs have become spaces\n"
+        "Message: other control characters have been left out");
+    Run(Kind::Email);
+    const ReceivedMail mail = sink.Message();
+    EXPECT_THAT(mail.recipients, ElementsAre("bob@example.com"));
+    EXPECT_EQ(mail.headers["Subject"], "Zomer in Griekenland");
+    EXPECT_EQ(mail.text, "Hello\tthere\r\nBye\r\nnow\r\n\r\n\r\n" + kNote + "\r\n");
 }
 
 TEST_F(EmailRoad, AnUnreadablePhotoIsNamedAndTheRestIsSent) {

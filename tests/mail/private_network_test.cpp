@@ -136,6 +136,31 @@ TEST(PrivateNetwork, TheBestMailExchangerIsFoundAndUsed) {
     });
 }
 
+// The name server knows a domain in another script only by its ASCII form, and so does the mail server.
+TEST(PrivateNetwork, ADomainInAnotherScriptIsLookedUpAndSentToInItsAsciiForm) {
+    InPrivateNetwork([] {
+        SetResolver("nameserver 127.0.0.1");
+        const Program dnsmasq("/usr/sbin/dnsmasq",
+                              {"--no-daemon", "--conf-file=/dev/null", "--no-resolv", "--no-hosts",
+                               "--local=/nl/", "--mx-host=xn--bcher-kva.nl,mail.xn--bcher-kva.nl,10",
+                               "--host-record=mail.xn--bcher-kva.nl,127.0.0.1"});
+        const MailSink sink;
+        ASSERT_TRUE(WaitUntil([] { return IsListening(53); }));
+        TestClient client(sink.Port());
+        EXPECT_EQ(client.MXQuery("bücher.nl"), "mail.xn--bcher-kva.nl");
+        EXPECT_EQ(client.statuses.last(), "Performing MX Query, Domain: bücher.nl");
+
+        client.SetSMTPHostValidation(kHostResolves);
+        client.SetSMTPHost("mail.bücher.nl");
+        client.SetRecipient("bob@bücher.nl");
+        ASSERT_EQ(client.Send(), "sent");
+        const ReceivedMail mail = sink.Message();
+        EXPECT_THAT(mail.recipients, testing::ElementsAre("bob@xn--bcher-kva.nl"));
+        EXPECT_EQ(mail.headers["To"], R"("bob@xn--bcher-kva.nl" <bob@xn--bcher-kva.nl>)");
+        EXPECT_FALSE(mail.raw.contains("bücher"));
+    });
+}
+
 TEST(PrivateNetwork, AForgedDnsReplyIsNotBelievedAndTheWaitEnds) {
     InPrivateNetwork([] {
         TestClient client;

@@ -1,4 +1,5 @@
 // The SMTP class without a server: checks, the error list and the settings store.
+#include "mail/client/address_checks.h"
 #include "platform/application_settings.h"
 #include "test_client.h"
 
@@ -15,6 +16,27 @@ TEST(Properties, AddressesAreJudgedByTheirDomain) {
                             "zoë@example.nl", "ß@b.de", "bob@example.m", "bob@example.", "a@b.useu",
                             "a@b.N L", "a@b.ORG AC", "a@mü ller.de", "a@bücher.рф", "a@b.dé"}) {
         EXPECT_FALSE(SMTP::IsValidEmailAddress(bad)) << bad;
+    }
+}
+
+// A domain in another script is judged by its ASCII form, so one that has none is refused: a blank or a slash
+// in a label, or a label that grows beyond 63 characters in that form.
+TEST(Properties, ADomainInAnotherScriptNeedsAnAsciiForm) {
+    EXPECT_EQ(AsciiDomain("bücher.nl"), "xn--bcher-kva.nl");
+    EXPECT_EQ(AsciiAddress("bob@BÜCHER.nl"), "bob@xn--bcher-kva.nl");
+    EXPECT_EQ(AsciiAddress("bob@example.nl"), "bob@example.nl");
+    EXPECT_TRUE(SMTP::IsValidEmailAddress("bob@bücher.nl"));
+
+    const QString longest = 'b' + QString(54, 'a') + "ü.nl";  // its label is 63 characters in ASCII
+    EXPECT_EQ(AsciiDomain(longest).indexOf('.'), 63);
+    EXPECT_TRUE(SMTP::IsValidEmailAddress("bob@" + longest));
+    for (const QString& domain :
+         {QString("bü cher.nl"), QString("bü/cher.nl"), 'b' + QString(60, 'a') + "ü.nl"}) {
+        EXPECT_EQ(AsciiDomain(domain), "") << domain.toStdString();
+        EXPECT_FALSE(SMTP::IsValidEmailAddress("bob@" + domain)) << domain.toStdString();
+        TestClient client;
+        client.SetRecipient("bob@" + domain);
+        EXPECT_EQ(client.Send(), "Missing or Invalid Recipient E-mail Address");
     }
 }
 

@@ -218,7 +218,8 @@ TEST_F(Collections, UnreadablePhotosAndLeftoversOfAnEarlierJobStayOut) {
 
     const JobOutcome outcome = PackScaled();
     EXPECT_EQ(outcome.unreadable, QStringList{"damaged.jpg"});
-    EXPECT_EQ(outcome.failed, QStringList{"line\nbreak.jpg"});  // a name that a record cannot hold
+    EXPECT_EQ(outcome.unstorable, QStringList{"line\nbreak.jpg"});  // a name that a record cannot hold
+    EXPECT_TRUE(outcome.failed.isEmpty());
     Unpack();
     EXPECT_EQ(ListFiles(out), QStringList{"a.jpg"});
     EXPECT_EQ(CornersOf(LoadPicture(out + "a.jpg")), kUprightCorners);

@@ -153,7 +153,10 @@ TEST_F(SaveAsDialog, SavesWhatTheControlsSayWithoutWaitingForThePreview) {
 TEST_F(SaveAsDialog, ATypedNameIsTidiedAndShownAgainBeforeAFileIsWritten) {
     Open();
     user.Chooses(out + "new\tpic\nline\r\x01.jpg")
-        .Reads("replaced by spaces")
+        .Reads(
+            "\n\nFile name: line breaks have become spaces, tabs have become spaces, other control "
+            "characters "
+            "have been left out")
         .Chooses(out + "new pic line .jpg", [](QWidget& files) {
             EXPECT_EQ(files.findChild<QLineEdit*>("fileNameEdit")->text(), "new pic line .jpg");
         });

@@ -37,6 +37,17 @@ TEST(TypedText, EveryLineBreakAndTabBecomesOneSpaceAndOtherControlsGo) {
     }
 }
 
+TEST(TypedText, ATextOfManyLinesKeepsItsBreaksAndTabs) {
+    const std::pair<QString, QString> cases[] = {
+        {"a\r\nb\n\tc\rd", "a\r\nb\n\tc\rd"},
+        {"a\u2028b\u2029c", "a\nb\nc"},
+        {"a\vb\fc", "a b c"},
+        {QString("a\x03") + QChar(0) + "b\x7f\x1b", "ab"},
+    };
+    for (const auto& [typed, tidied] : cases)
+        EXPECT_EQ(WithoutControls(typed), tidied) << typed.toStdString();
+}
+
 TEST(FileSizes, NeverEndInABareSeparator) {
     const std::pair<qint64, QString> cases[] = {{1000, "1000 bytes"},  {1001, "1 Kb"},
                                                 {12'345, "12.35 Kb"},  {1'000'000, "1000 Kb"},

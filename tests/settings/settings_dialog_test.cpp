@@ -160,18 +160,20 @@ TEST_F(SettingsDialog, OkWritesTheSectionsAndRecordsThatTheFileLacks) {
 
 // A record file holds single lines without tabs: what was pasted is tidied and shown before it is stored.
 TEST_F(SettingsDialog, PastedLineBreaksAndTabsAreTidiedAndShownBeforeOk) {
-    const std::pair<const char*, std::function<QString()>> cases[] = {
-        {"Text5", [&] { return settings.SmtpServer(); }},
-        {"Text6", [&] { return settings.EmailAddress(); }},
-        {"Text7", [&] { return settings.SlideshowSeconds(); }},
+    const std::tuple<const char*, const char*, std::function<QString()>> cases[] = {
+        {"Text5", "Outgoing mail server (SMTP)", [&] { return settings.SmtpServer(); }},
+        {"Text6", "Your e-mail address", [&] { return settings.EmailAddress(); }},
+        {"Text7", "Time between photos", [&] { return settings.SlideshowSeconds(); }},
     };
-    for (const auto& [box, stored] : cases) {
+    for (const auto& [box, label, stored] : cases) {
         const QString before = stored();
         Visit(
             [&] {
                 Find<QTabWidget>(*window, "SSTab1").setCurrentIndex(0);
                 Box(box).setText("two\nlines\tand\r\nthree\x03");
-                user.Reads("replaced by spaces");
+                user.Reads(QString(label) +
+                           ": line breaks have become spaces, tabs have become spaces, other control "
+                           "characters have been left out");
                 Click(kOk);
                 EXPECT_EQ(stored(), before) << box;
                 EXPECT_EQ(Box(box).text(), "two lines and three") << box;
@@ -185,8 +187,12 @@ TEST_F(SettingsDialog, PastedLineBreaksAndTabsAreTidiedAndShownBeforeOk) {
 TEST_F(SettingsDialog, AContactIsAskedAgainWhenItHadToBeTidied) {
     Visit(
         [&] {
-            user.Types("Anna\nde Vries").Reads("replaced by spaces").Types("Anna de Vries");
-            user.Types("\ta@example.nl\r\n").Reads("replaced by spaces").Types("a@example.nl");
+            user.Types("Anna\nde Vries")
+                .Reads("\nName: line breaks have become spaces")
+                .Types("Anna de Vries");
+            user.Types("\ta@example.nl\r\n")
+                .Reads("\nE-mail address: line breaks have become spaces, tabs have become spaces")
+                .Types("a@example.nl");
             Click("Command9");
             EXPECT_THAT(Entries("List2"), ElementsAre("*Anna de Vries (a@example.nl)"));
         },

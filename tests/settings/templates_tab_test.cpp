@@ -84,9 +84,9 @@ TEST_F(TemplateTab, RefusesWhatCannotBeUsedAndWritesNothing) {
         {"Text4", "-5", "whole numbers"},
         {"Text4", "1.5", "whole numbers"},
         {"Text4", "999999", "too high"},
-        {"Text1", "Two\nLines", "replaced by spaces"},
-        {"Text2", "\t-small", "replaced by spaces"},
-        {"Text3", "8\r\n00", "replaced by spaces"},
+        {"Text1", "Two\nLines", "Name: line breaks have become spaces"},
+        {"Text2", "\t-small", "File name suffix: tabs have become spaces"},
+        {"Text3", "8\r\n00", "Width: line breaks have become spaces"},
     };
     templates.Add({"Mine", PictureType::Jpeg, 60, false, "80", "60", true, "", true});
     const auto before = FileStampsBelow(InHome(""));
@@ -110,7 +110,7 @@ TEST_F(TemplateTab, APastedLineBreakIsShownAsASpaceBeforeItIsStored) {
     Visit(
         [&] {
             Box("Text1").setText("Two\nLines\x03");
-            user.Reads("replaced by spaces");
+            user.Reads("Name: line breaks have become spaces, other control characters have been left out");
             Click(kAdd);
             EXPECT_EQ(Box("Text1").text(), "Two Lines");
             EXPECT_FALSE(templates.Find("Two Lines"));

@@ -106,7 +106,9 @@ TEST_F(TranslationWizard, GoingBackStoresAnOlderTextButNotTheNewest) {
         Enter("one");
         // Line breaks, tabs and other controls are tidied and shown, not lost in silence; the next press
         // stores.
-        user.Reads(Tr(Text::TypedTextTidied));
+        user.Reads(Tr(Text::TypedTextTidied) +
+                   "\n\nTranslation: line breaks have become spaces, tabs have become spaces, other control "
+                   "characters have been left out");
         Enter("A\tB\r\nC\x03");
         EXPECT_EQ(Typed().toPlainText(), "A B C");
         EXPECT_EQ(Shown().first(), Counter(2));
@@ -132,7 +134,7 @@ TEST_F(TranslationWizard, TheLanguageAndTheNameAreTidiedBeforeTheyAreStored) {
     InWizard([&] {
         Box("Text2").setText("Frysk\n");
         Box("Text1").setText("Anna\tde Vries");
-        user.Reads("replaced by spaces");
+        user.Reads("\n\nInto: line breaks have become spaces\nYour name: tabs have become spaces");
         Click(kStart);
         EXPECT_EQ(Box("Text2").text() + '|' + Box("Text1").text(), "Frysk |Anna de Vries");
         EXPECT_TRUE(Box("Text2").isEnabled());

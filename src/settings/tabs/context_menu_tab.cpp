@@ -38,7 +38,7 @@ std::set<Verb> ContextMenuTab::TickedVerbs() const {
     return verbs;
 }
 
-bool ContextMenuTab::TidyTyped() { return TidyTypedTexts({Text7}); }
+bool ContextMenuTab::TidyTyped() { return TidyTypedTexts({{Text7, Text::SecondsBetweenPhotos}}); }
 
 bool ContextMenuTab::Store() {
     for (const auto& [verb, box] : shows_verb_) {

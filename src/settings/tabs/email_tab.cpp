@@ -32,7 +32,9 @@ void EmailTab::ListTemplates() {
 }
 
 void EmailTab::FocusContacts() { contacts_->TakeFocus(); }
-bool EmailTab::TidyTyped() { return TidyTypedTexts({Text5, Text6}); }
+bool EmailTab::TidyTyped() {
+    return TidyTypedTexts({{Text5, Text::SmtpServer}, {Text6, Text::YourEmailAddress}});
+}
 
 bool EmailTab::Store() {
     return state_.settings.SetMailTemplate(ChosenTemplateName(*Combo3)) &&

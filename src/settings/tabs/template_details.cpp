@@ -75,7 +75,10 @@ SaveTemplate TemplateDetails::Typed() const {
             .AskBeforeOverwrite = Check9->isChecked()};
 }
 
-bool TemplateDetails::TidyTyped() { return TidyTypedTexts({Text1, Text3, Text4, Text2}); }
+bool TemplateDetails::TidyTyped() {
+    return TidyTypedTexts(
+        {{Text1, Text::Name}, {Text3, Text::Width}, {Text4, Text::Height}, {Text2, Text::FileNameSuffix}});
+}
 
 void TemplateDetails::Refresh() {
     Label7->setText(QualityCaption(Slider1->value()));

@@ -128,7 +128,7 @@ private:
     }
 
     void Command4_Click() {
-        if (TidyTypedTexts({Text2, Text1})) return;
+        if (TidyTypedTexts({{Text2, Text::TranslateTo}, {Text1, Text::YourName}})) return;
         if (Text2->text().trimmed().isEmpty()) {
             ShowEmptyField(Text::TranslateTo);
             Text2->setFocus();
@@ -183,7 +183,7 @@ private:
     // in every other box, so that the next press stores what the user saw.
     bool TidyTranslation() {
         QString typed = TypedText();
-        if (!TidyAskedTexts({&typed})) return false;
+        if (!TidyAskedText(typed, Tr(Text::Translation))) return false;
         Text3->setPlainText(typed);
         return true;
     }
