@@ -214,12 +214,15 @@ TEST_F(RealViewer, TheSwitchesForSaveAsAndWallpaper) {
 
 // Under the window manager alone xdg-open reads Tavu's entries itself: it runs a command of bare words as it
 // stands, and leaves one whose program is quoted to mimeopen. Under a desktop it asks gio, as gio open does.
+// A picture from an installation folder that needs quotes is left out for xdg-open: where the machine has
+// another program for the type, xdg-open's own road takes that one, as the README says.
 TEST_F(RealViewer, XdgOpenShowsACollectionAndATakenOverPicture) {
     const QString places[] = {"My Trips/", "it's \"here\"/", "100% done/", "Zürich Ålesund/"};
     const QStringList openers[] = {{"/usr/bin/xdg-open"}, {"/usr/bin/gio", "open"}};
     int shown = 0;
     for (const QString folder : {"apps/Tavu/", "my apps/it's 100%/Tavu/"}) {
         SCOPED_TRACE(folder.toStdString());
+        const bool quoted = folder.contains(' ');
         const Installation copy(InHome(folder));
         std::filesystem::copy(at.InstallPath.toStdString(), copy.InstallPath.toStdString(),
                               std::filesystem::copy_options::recursive);
@@ -230,6 +233,7 @@ TEST_F(RealViewer, XdgOpenShowsACollectionAndATakenOverPicture) {
         for (const QString& place : places) {
             for (const QStringList& opener : openers) {
                 for (const bool collection : {true, false}) {
+                    if (quoted && !collection && opener.size() == 1) continue;
                     const QColor colour = QColor::fromHsv(shown * 45 % 360, 255, 255);
                     const QImage picture = PlainPicture({300, 200}, colour);
                     const QString name = QString("photo %1.").arg(shown++);
