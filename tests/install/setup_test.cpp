@@ -365,7 +365,7 @@ TEST_F(Installing, KeepsALinkInTheWayAsideAndNothingWritesOrDeletesThroughOne) {
         }
         EXPECT_EQ(ContentsBelow(photos), before);
 
-        const RemovalOutcome removed = Uninstall(RegisteredInstallation());
+        const UninstallOutcome removed = Uninstall(RegisteredInstallation());
         EXPECT_THAT(removed.stayed, IsEmpty());
         EXPECT_THAT(removed.kept, Contains(kept));
         EXPECT_THAT(ContentsBelow(folder.InstallPath).keys(),
@@ -432,7 +432,7 @@ TEST_F(Installing, StoppedAtAnyStepAndRunAgainLosesNothingOfTheUsers) {
         for (const QString& work : WorkFolders(folder)) DeleteWorkPictures(folder, work);
         users.ExpectAllThere(folder);
 
-        const RemovalOutcome removed = Uninstall(RegisteredInstallation());
+        const UninstallOutcome removed = Uninstall(RegisteredInstallation());
         EXPECT_THAT(removed.stayed, IsEmpty());
         users.ExpectAllThere(folder);
         const auto left = ContentsBelow(folder.InstallPath);
