@@ -52,6 +52,55 @@ int OpenRegularFile(const QString& path, Descriptor& descriptor) {
     return S_ISREG(status.st_mode) ? 0 : EINVAL;
 }
 
+QByteArray& GuardedFolder() {
+    static QByteArray folder;
+    return folder;
+}
+
+Descriptor OpenFolder(const QByteArray& path) {
+    return Descriptor(open(path, O_PATH | O_DIRECTORY | O_CLOEXEC));
+}
+
+// The names from the guarded folder down to the path, its own name last; nothing for a path outside it.
+std::optional<QList<QByteArray>> StepsBelowGuard(const QByteArray& path) {
+    const QByteArray& base = GuardedFolder();
+    if (base.isEmpty() || !path.startsWith(base)) return std::nullopt;
+    QList<QByteArray> steps = path.sliced(base.size()).split('/');
+    steps.removeAll(QByteArray());
+    return steps;
+}
+
+// Goes down from `at` one folder at a time, never through a link, and makes the missing folders from step
+// `make_from` on. Invalid, with errno set, where a step cannot be taken; ELOOP where a link stands.
+Descriptor Descend(Descriptor at, const QList<QByteArray>& steps, qsizetype make_from) {
+    constexpr int kStep = O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+    for (qsizetype i = 0; at && i < steps.size(); ++i) {
+        const QByteArray& step = steps[i];
+        if (step == "." || step == "..") {
+            errno = EINVAL;
+            return {};
+        }
+        Descriptor next(openat(at.Number(), step, kStep));
+        if (!next && errno == ENOENT && i >= make_from &&
+            (mkdirat(at.Number(), step, 0777) == 0 || errno == EEXIST)) {
+            next = Descriptor(openat(at.Number(), step, kStep));
+        }
+        if (!next && errno == ENOTDIR) {
+            // The system says only that it is no folder; a link is told as one.
+            struct stat status {};
+            const bool link =
+                fstatat(at.Number(), step, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(status.st_mode);
+            errno = link ? ELOOP : ENOTDIR;
+        }
+        at = std::move(next);
+    }
+    return at;
+}
+
+bool MakeBelowGuard(const QList<QByteArray>& steps, qsizetype make_from) {
+    return static_cast<bool>(Descend(OpenFolder(GuardedFolder()), steps, make_from));
+}
+
 }  // namespace
 
 FileError::FileError(const QString& path, int system_error)
@@ -138,13 +187,20 @@ std::optional<QString> ReadFirstLine(const QString& path) {
 }
 
 bool KillFile(const QString& path) {
-    const QByteArray name = EncodeName(path);
+    const auto place = OpenPlaceOf(EncodeName(path));
+    if (!place) return errno == ENOENT;
     struct stat status {};
-    if (lstat(name, &status) != 0) return errno == ENOENT;
-    return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 && unlink(name) == 0;
+    if (fstatat(place->folder.Number(), place->name, &status, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT;
+    return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 &&
+           unlinkat(place->folder.Number(), place->name, 0) == 0;
 }
 
-bool MakeFolder(const QString& path) { return mkdir(EncodeName(path), 0777) == 0 || FolderExists(path); }
+bool MakeFolder(const QString& path) {
+    if (const auto steps = StepsBelowGuard(EncodeName(path)))
+        return MakeBelowGuard(*steps, steps->size() - 1);
+    return mkdir(EncodeName(path), 0777) == 0 || FolderExists(path);
+}
 
 bool RemoveFolder(const QString& path) { return rmdir(EncodeName(path)) == 0 || errno == ENOENT; }
 
@@ -178,26 +234,27 @@ std::optional<QString> MoveUnderFreeName(const QString& path, const QString& fol
 }
 
 bool RenameIfAbsent(const QByteArray& from, const QByteArray& to) {
-    if (renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) return true;
+    return RenameIfAbsent(AT_FDCWD, from, AT_FDCWD, to);
+}
+
+bool RenameIfAbsent(int from_folder, const QByteArray& from, int to_folder, const QByteArray& to) {
+    if (renameat2(from_folder, from, to_folder, to, RENAME_NOREPLACE) == 0) return true;
     if (!LacksNoReplace(errno)) return false;
     // Of several processes that claim one name, exactly one creates it.
-    const Descriptor claim(open(to, O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600));
+    const Descriptor claim(openat(to_folder, to, O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600));
     if (!claim) return false;
-    if (rename(from, to) == 0) return true;
+    if (renameat(from_folder, from, to_folder, to) == 0) return true;
     const int error = errno;
-    unlink(to);
+    unlinkat(to_folder, to, 0);
     errno = error;
     return false;
 }
 
 bool KillFilesBelow(const QString& base, const QString& folder, const QStringList& names) {
     if (!folder.startsWith(WithSlash(base))) return false;
-    Descriptor at(open(EncodeName(base), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    for (const QString& step : folder.sliced(WithSlash(base).size()).split('/', Qt::SkipEmptyParts)) {
-        if (!at) return false;
-        at = Descriptor(
-            openat(at.Number(), EncodeName(step), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    }
+    QList<QByteArray> steps = EncodeName(folder.sliced(WithSlash(base).size())).split('/');
+    steps.removeAll(QByteArray());
+    const Descriptor at = Descend(OpenFolder(EncodeName(base)), steps, steps.size());
     if (!at) return false;
     bool all = true;
     for (const QString& name : names) {
@@ -215,7 +272,30 @@ bool KillFilesBelow(const QString& base, const QString& folder, const QStringLis
     return all;
 }
 
+void GuardFolder(const QString& base) {
+    GuardedFolder() = base.isEmpty() ? QByteArray() : EncodeName(WithSlash(base));
+}
+
+std::optional<PlaceOfFile> OpenPlaceOf(const QByteArray& path) {
+    const qsizetype slash = path.lastIndexOf('/');
+    PlaceOfFile place{.name = path.sliced(slash + 1)};
+    if (auto steps = StepsBelowGuard(path)) {
+        if (steps->isEmpty() || path.endsWith('/')) {
+            errno = EISDIR;
+            return std::nullopt;
+        }
+        steps->removeLast();
+        place.folder = Descend(OpenFolder(GuardedFolder()), *steps, steps->size());
+        place.guarded = true;
+    } else {
+        place.folder = OpenFolder(slash < 0 ? QByteArray(".") : path.first(slash + 1));
+    }
+    if (!place.folder) return std::nullopt;
+    return place;
+}
+
 bool MakeFolderTree(const QString& path) {
+    if (const auto steps = StepsBelowGuard(EncodeName(path))) return MakeBelowGuard(*steps, 0);
     std::error_code ignored;
     std::filesystem::create_directories(EncodeName(path).toStdString(), ignored);
     return FolderExists(path);

@@ -72,6 +72,22 @@ QByteArray ReadFile(const QString& path);
 // Without its line end; nothing for a file that is empty or cannot be read.
 std::optional<QString> ReadFirstLine(const QString& path);
 
+// The folder whose files and folders are never reached through a link: the installation folder of the
+// running program. Below it nothing is written, made or deleted through a link that stands in place of a
+// folder on the way, and a link in a written file's own place is refused, so a link that the user put there
+// never leads Tavu into the user's own files. The way to the folder itself may pass links: the user chose it.
+void GuardFolder(const QString& base);
+
+// A path's folder, open, and the path's own name in it. Below the guarded folder every folder on the way is
+// opened from there down without following a link (ELOOP where one stands); elsewhere the path's folder is
+// opened as it is. Nothing, with errno set, when it cannot be opened.
+struct PlaceOfFile {
+    Descriptor folder;
+    QByteArray name;
+    bool guarded = false;
+};
+std::optional<PlaceOfFile> OpenPlaceOf(const QByteArray& path);
+
 // These three tell whether the wanted state holds afterwards, and never throw.
 // A file without write permission is left alone; of a link only the link goes.
 bool KillFile(const QString& path);
@@ -88,6 +104,8 @@ bool MakeFolderTree(const QString& path);
 // empty file of our own, created exclusively, and the rename then takes only the place of that. False, with
 // errno set, when it could not be done; EEXIST when the name is taken.
 bool RenameIfAbsent(const QByteArray& from, const QByteArray& to);
+// The same with names relative to open folders.
+bool RenameIfAbsent(int from_folder, const QByteArray& from, int to_folder, const QByteArray& to);
 
 // Deletes the named files of `folder`, as KillFile does, only when every folder on the way from `base` down
 // to it is a real folder. The way to `base` itself may pass a link: it is the one the user chose. Nothing is

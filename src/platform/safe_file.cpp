@@ -29,39 +29,40 @@ QByteArray FollowLinks(const QByteArray& path) {
 const QString kSiblingStart = QStringLiteral(".tavu-");
 const QString kSiblingEnd = QStringLiteral(".part");
 
-QByteArray UniqueSibling(const QByteArray& folder) {
-    return folder + kSiblingStart.toLatin1() +
-           QByteArray::number(QRandomGenerator::system()->generate64(), 16) + kSiblingEnd.toLatin1();
+QByteArray UniqueSibling() {
+    return kSiblingStart.toLatin1() + QByteArray::number(QRandomGenerator::system()->generate64(), 16) +
+           kSiblingEnd.toLatin1();
 }
 
 QByteArray ProcPath(const Descriptor& file) { return "/proc/self/fd/" + QByteArray::number(file.Number()); }
 
-std::optional<struct stat> StatusOf(const QByteArray& path) {
-    struct stat status {};
-    if (lstat(path, &status) != 0 || S_ISLNK(status.st_mode)) return std::nullopt;
-    return status;
+PlaceOfFile OpenPlace(const QString& path, bool follow_link) {
+    const QByteArray name = EncodeName(path);
+    auto place = OpenPlaceOf(name);
+    // Below the guarded folder a link is never followed; elsewhere a photo that is a link stays one.
+    if (place && follow_link && !place->guarded) place = OpenPlaceOf(FollowLinks(name));
+    if (!place) throw FileError(path, errno);
+    return std::move(*place);
 }
 
 }  // namespace
 
 SafeFile::SafeFile(const QString& path, WriteOptions options)
-    : path_(path),
-      options_(options),
-      target_(options.follow_link ? FollowLinks(EncodeName(path)) : EncodeName(path)),
-      folder_(target_.contains('/') ? target_.first(target_.lastIndexOf('/') + 1) : "./") {
+    : path_(path), options_(options), place_(OpenPlace(path, options.follow_link)) {
     const mode_t mode = options.executable ? 0777 : 0666;
+    const int folder = place_.folder.Number();
     // A file without a name leaves no litter when the process is killed. Not every file system has them.
-    file_ = Descriptor(open(folder_, O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
+    file_ = Descriptor(openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
     if (file_ && access(ProcPath(file_), F_OK) == 0) return;
 
-    const QByteArray sibling = UniqueSibling(folder_);
-    file_ = Descriptor(open(sibling, O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, mode));
+    const QByteArray sibling = UniqueSibling();
+    file_ = Descriptor(openat(folder, sibling, O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, mode));
     Check(static_cast<bool>(file_));
     sibling_ = sibling;
 }
 
 SafeFile::~SafeFile() {
-    if (!sibling_.isEmpty()) unlink(sibling_);
+    if (!sibling_.isEmpty()) unlinkat(place_.folder.Number(), sibling_, 0);
 }
 
 void SafeFile::Write(QByteArrayView bytes) {
@@ -89,16 +90,25 @@ void SafeFile::Write(const InputFile& source, qint64 offset, qint64 length) {
 }
 
 void SafeFile::Commit() {
-    const auto replaced = StatusOf(target_);
+    const int folder = place_.folder.Number();
+    struct stat status {};
+    std::optional<struct stat> replaced;
+    if (fstatat(folder, place_.name, &status, AT_SYMLINK_NOFOLLOW) == 0) {
+        // A link that stands below the guarded folder was put there by someone else: it is neither
+        // followed nor replaced.
+        if (S_ISLNK(status.st_mode) && place_.guarded) throw FileError(path_, ELOOP);
+        if (!S_ISLNK(status.st_mode)) replaced = status;
+    }
     if (replaced && !S_ISREG(replaced->st_mode)) throw FileError(path_, EEXIST);
     Finish(replaced);
-    Check(rename(sibling_, target_) == 0);
+    Check(renameat(folder, sibling_, folder, place_.name) == 0);
     sibling_.clear();
 }
 
 bool SafeFile::CommitIfAbsent(const QString& name) {
     Finish(std::nullopt);
-    if (!RenameIfAbsent(sibling_, folder_ + EncodeName(name))) {
+    const int folder = place_.folder.Number();
+    if (!RenameIfAbsent(folder, sibling_, folder, EncodeName(name))) {
         Check(errno == EEXIST);
         return false;
     }
@@ -121,8 +131,8 @@ void SafeFile::Finish(const std::optional<struct stat>& replaced) {
     Check(close(dup(file)) == 0);
 
     if (!sibling_.isEmpty()) return;
-    const QByteArray sibling = UniqueSibling(folder_);
-    Check(linkat(AT_FDCWD, ProcPath(file_), AT_FDCWD, sibling, AT_SYMLINK_FOLLOW) == 0);
+    const QByteArray sibling = UniqueSibling();
+    Check(linkat(AT_FDCWD, ProcPath(file_), place_.folder.Number(), sibling, AT_SYMLINK_FOLLOW) == 0);
     sibling_ = sibling;
 }
 

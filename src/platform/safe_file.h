@@ -17,7 +17,8 @@ namespace tavu {
 struct WriteOptions {
     // A replaced file also keeps its access and modification times.
     bool keep_times = false;
-    // Where the path is a link: replace the file that it leads to, or else the link itself.
+    // Where the path is a link: replace the file that it leads to, or else the link itself. Below the guarded
+    // folder (files.h) neither: the write is refused.
     bool follow_link = true;
     // Wait for the disk also when no file is replaced. Bulk jobs whose sources stay switch this off.
     bool flush_new_file = true;
@@ -47,9 +48,8 @@ private:
 
     QString path_;
     WriteOptions options_;
-    QByteArray target_;
-    QByteArray folder_;
-    QByteArray sibling_;  // empty while the new file has no name
+    PlaceOfFile place_;
+    QByteArray sibling_;  // in the target's folder; empty while the new file has no name
     Descriptor file_;
 };
 

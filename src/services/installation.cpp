@@ -61,7 +61,9 @@ void RegisterInstallation(const Installation& installation) {
 
 void UnregisterInstallation() { DeleteRegistryKey("HKLM", R"(Software\Kestrane)", "Tavu"); }
 
-Installation LocateInstallation(const QString& program_folder) {
+namespace {
+
+Installation Located(const QString& program_folder) {
     const Installation own(program_folder);
     const auto registered = RegisteredInstallation();
     if (registered && registered->InstallPath == own.InstallPath) return own;
@@ -71,6 +73,14 @@ Installation LocateInstallation(const QString& program_folder) {
     RegisterInstallation(own);
     if (registered) FollowLaunchers(registered->InstallPath, own);
     return own;
+}
+
+}  // namespace
+
+Installation LocateInstallation(const QString& program_folder) {
+    const Installation located = Located(program_folder);
+    GuardFolder(located.InstallPath);
+    return located;
 }
 
 Installation LocateInstallation() { return LocateInstallation(ProgramFolder()); }

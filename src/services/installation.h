@@ -32,7 +32,8 @@ void UnregisterInstallation();
 // registered folder's place when none is registered, or when that folder no longer holds Tavu and Mail (the
 // installation was moved), and then the launchers into the folder it left follow it. Any other folder runs
 // from the registered one, or takes its place when there is none. So a second copy beside an installed one
-// leaves the installed one registered.
+// leaves the installed one registered. From then on the program reaches nothing below the folder through a
+// link that someone put there (GuardFolder).
 Installation LocateInstallation(const QString& program_folder);
 Installation LocateInstallation();
 

@@ -1,11 +1,21 @@
+#include <QFile>
 #include <QListWidget>
+#include <QMap>
+
+#include <filesystem>
+#include <functional>
+#include <list>
 
 #include "platform/desktop_entry.h"
+#include "platform/file_list.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "platform/process.h"
 #include "platform/safe_file.h"
 #include "recordfile/lees_schrijf.h"
+#include "recordfile/store_error.h"
 #include "services/contacts.h"
+#include "services/help_page.h"
 #include "services/installation.h"
 #include "services/markers.h"
 #include "services/product.h"
@@ -140,6 +150,81 @@ TEST(Installation, ASecondCopyLeavesTheRegistrationAndAMovedOneTakesItWithItsLau
               second + "Tavu.svg");
     EXPECT_EQ(GetShellLinkInfo(MenuFolder() + "Uninstall Tavu.desktop").value().target, uninstaller.target);
     EXPECT_EQ(ReadFile(users_file), users_bytes);
+}
+
+// After installation a link may stand in place of a work folder, the help folder or a file of Tavu's. Once a
+// program has found its installation, none of its writes follows such a link into the user's folder, and
+// each of them fails where the user is told.
+TEST(Installation, NoProgramWritesThroughALinkInPlaceOfItsFoldersOrFiles) {
+    const QString folder = MakeInstallation().InstallPath;
+    ASSERT_TRUE(Contacts(folder).Add({"Bert", "b@x.example"}));
+    const QString user = GetFolderOfPath(InHome("photos/a.jpg"));
+    const auto user_files = [&] {
+        QMap<QString, QByteArray> files;
+        for (const QString& name : ListFiles(user)) files[name] = ReadFile(user + name);
+        for (const QString& name : ListFolders(user)) files[name + "/"] = {};
+        return files;
+    };
+    struct Road {
+        const char* link;                                // below the installation folder
+        std::function<bool(const Installation&)> write;  // false for a failure that is told
+    };
+    const auto told = [](const std::function<void()>& write) {
+        try {
+            write();
+            return true;
+        } catch (const FileError&) {
+            return false;
+        }
+    };
+    // A record file's failure ends the program, after the user was told; here without a box.
+    const auto stored = [](const std::function<bool()>& write) {
+        ChildProcess child([&] {
+            EndSilentlyOnFileErrors();
+            if (!write()) std::_Exit(2);
+        });
+        return child.Wait() == 0;
+    };
+    const std::list<Road> roads = {
+        {"Temp", [](const Installation& at) { return (CreateTempFolders(at), FolderExists(at.MailFolder)); }},
+        {"Temp",
+         [&](const Installation& at) {
+             return told([&] { WriteMailMarker(at, MailFolderHolder::Selection); });
+         }},
+        {"Temp/Mail", [](const Installation& at) { return MakeFolderTree(at.ToSendFolder); }},
+        {"Help", [&](const Installation& at) { return told([&] { WriteHelpPage(at); }); }},
+        {"Settings.dat",
+         [&](const Installation& at) {
+             return stored([&] { return Settings(at.InstallPath).SetLanguage("Nederlands"); });
+         }},
+        {"Contacts.dat",
+         [&](const Installation& at) {
+             return stored([&] { return Contacts(at.InstallPath).Add({"Anna", "a@x.example"}); });
+         }},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.link);
+        std::filesystem::remove_all(user.toStdString());
+        ASSERT_TRUE(MakeFolder(user));
+        WriteFile(user + "a.jpg", "the user's photo");
+        const QString place = folder + road.link;
+        // A file's link leads to the user's own copy of it, which Tavu would read as its own.
+        const bool file = QString(road.link).endsWith(".dat");
+        if (file) CopyFile(place, user + road.link);
+        std::filesystem::remove_all(place.toStdString());
+        ASSERT_TRUE(QFile::link(file ? user + road.link : WithoutSlash(user), place));
+        const auto before = user_files();
+        GuardFolder({});
+        const Installation at = LocateInstallation(folder);
+
+        EXPECT_FALSE(road.write(at));
+        EXPECT_EQ(user_files(), before);
+        EXPECT_TRUE(IsLink(place));
+        std::filesystem::remove_all(place.toStdString());
+        if (file) CopyFile(user + road.link, place);
+        CreateTempFolders(at);
+        MakeFolder(at.HelpFolder);
+    }
 }
 
 TEST(Markers, OnlyTheFirstLineOfMailDatCounts) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/files.h"
 #include "platform/safe_file.h"
 #include "services/language.h"
 #include "services/markers.h"
@@ -12,6 +13,8 @@ namespace tavu {
 
 Installation MakeInstallation(const QString& language) {
     Installation installation(InHome("Tavu app/"));
+    // As every program does once it has found its installation.
+    GuardFolder(installation.InstallPath);
     std::filesystem::copy(
         TAVU_DEFAULTS_DIR, installation.InstallPath.toStdString(),
         std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
