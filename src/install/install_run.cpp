@@ -1,5 +1,6 @@
 #include "install/install_run.h"
 
+#include <algorithm>
 #include <cerrno>
 
 #include "install/delivery.h"
@@ -73,11 +74,19 @@ public:
           resumed_(ownership_.unfinished) {}
 
     // Makes Tavu's folders, moves what of the user's lies in the work folders out of them, and makes way for
-    // the files that the programs write as they run. Nothing is recorded before all of that is done, so that
-    // a Setup that is stopped at any moment and run again takes nothing of the user's for Tavu's; the first
-    // record is written after it. Throws FileError for what of the user's could not be moved out of Tavu's
-    // way: then nothing may be installed.
+    // the files that the programs write as they run. Before any folder is made, the record says only which
+    // of Tavu's folders were the user's, and that the work folders are still to be looked at: so a Setup that
+    // is stopped at any moment and run again takes nothing of the user's for Tavu's, nor a folder that it
+    // made for the user's. Throws FileError for what of the user's could not be moved out of Tavu's way:
+    // then nothing may be installed.
     void Prepare() {
+        // The way to the folder itself is the user's choice, links and all.
+        if (!MakeFolderTree(installation_.InstallPath)) throw FileError(installation_.InstallPath, errno);
+        const QString record = installation_.InstallPath + kInstalledFilesList;
+        // A user's file of that name that cannot be kept aside is not written over.
+        if (NameIsTaken(record) && !ownership_.recorded && !KeepAsideFile(record))
+            throw FileError(record, errno);
+        if (!ownership_.known) RecordUsersFolders();
         MakeFolders();
         // The programs empty their work folders as they run, so what of the user's lies there is kept out of
         // them, in the installation folder.
@@ -88,10 +97,6 @@ public:
                 }
             }
         }
-        const QString record = installation_.InstallPath + kInstalledFilesList;
-        // A user's file of that name that cannot be kept aside is not written over.
-        if (NameIsTaken(record) && !ownership_.recorded && !KeepAsideFile(record))
-            throw FileError(record, errno);
         for (const QString& path : RunTimeFiles(installation_)) {
             // Those of an earlier installation are Tavu's, unless they are damaged.
             const bool ours =
@@ -150,19 +155,36 @@ public:
     }
 
 private:
-    // Parents first, so that no folder is made through a link. Those that were there before are the user's.
-    void MakeFolders() {
-        // The way to the folder itself is the user's choice, links and all.
-        if (!MakeFolderTree(installation_.InstallPath)) throw FileError(installation_.InstallPath, errno);
+    // Those of Tavu's folders that were there before are the user's: real folders, reached through no link
+    // below the installation folder. A work folder is Tavu's from now on, since what of the user's was in it
+    // is moved out. A stopped Setup had recorded them before it made any folder. Where the record cannot be
+    // written, a Setup that is stopped before its next record takes the folders that it made for the user's.
+    void RecordUsersFolders() {
+        if (ownership_.recorded) return;
+        QStringList not_real;  // and so neither is any folder below it
         for (const QString& folder : TavusFolders(installation_)) {
             const QString path = WithoutSlash(folder);
-            const bool taken = NameIsTaken(path);
-            if (taken && (IsLink(path) || !FolderExists(path))) {
-                if (!KeepAsideFile(path)) throw FileError(path, errno);
-            } else if (taken && !ownership_.known && !WorkFolders(installation_).contains(folder)) {
-                // A work folder is Tavu's from now on: what of the user's was in it is moved out.
+            const auto below = [&](const QString& parent) { return folder.startsWith(parent); };
+            if (std::ranges::any_of(not_real, below) || IsLink(path) || !FolderExists(path)) {
+                not_real << folder;
+            } else if (!WorkFolders(installation_).contains(folder)) {
                 ownership_.users_folders << BelowFolder(folder);
             }
+        }
+        try {
+            WriteOwnership(installation_.InstallPath, ownership_);
+            ownership_.recorded = true;
+        } catch (const FileError&) {
+            // told with the record's own failure after the preparation
+        }
+    }
+
+    // Parents first, so that no folder is made through a link.
+    void MakeFolders() {
+        for (const QString& folder : TavusFolders(installation_)) {
+            const QString path = WithoutSlash(folder);
+            if (NameIsTaken(path) && (IsLink(path) || !FolderExists(path)) && !KeepAsideFile(path))
+                throw FileError(path, errno);
             if (!MakeFolder(path)) throw FileError(path, errno);
         }
     }

@@ -21,6 +21,8 @@ const QString kFoundWord = QStringLiteral("FOUND");
 const QString kLauncherWord = QStringLiteral("LAUNCHER");
 const QString kFolderWord = QStringLiteral("FOLDER");
 const QString kUnfinishedWord = QStringLiteral("UNFINISHED");
+// Written before the work folders were looked at: what lies in them may still be the user's.
+const QString kUnseenWord = QStringLiteral("UNSEEN");
 
 // The record files that Tavu makes when they are first needed, and the hand-over files of the Temp folder.
 const QStringList kRecordFilesMadeLater{"Association.dat", "Contacts.dat", "Translate.dat"};
@@ -107,6 +109,8 @@ Ownership ReadOwnership(const QString& install_path) {
             ownership.users_folders << path;
         } else if (kind == kUnfinishedWord) {
             ownership.unfinished = true;
+        } else if (kind == kUnseenWord) {
+            ownership.known = false;
         }
     }
     return ownership;
@@ -124,6 +128,7 @@ void WriteOwnership(const QString& install_path, const Ownership& ownership) {
     for (const QString& launcher : ownership.launchers) add(launcher, kLauncherWord);
     for (const QString& folder : ownership.users_folders) add(folder, kFolderWord);
     if (ownership.unfinished) add({}, kUnfinishedWord);
+    if (!ownership.known) add({}, kUnseenWord);
     WriteFile(install_path + kInstalledFilesList, list.Serialize(), {.follow_link = false});
 }
 
@@ -147,11 +152,12 @@ QStringList TavusFolders(const Installation& installation) {
 }
 
 bool IsTavus(const Installation& installation, const Ownership& ownership, const QString& path) {
-    if (!ownership.known || IsLink(path)) return false;
+    if (IsLink(path)) return false;
+    if (path == installation.InstallPath + kInstalledFilesList) return ownership.recorded;
+    if (!ownership.known) return false;
     if (ownership.launchers.contains(path)) return IsOwnLauncher(installation, path);
     if (!path.startsWith(installation.InstallPath)) return false;
     const QString below = path.sliced(installation.InstallPath.size());
-    if (below == kInstalledFilesList) return ownership.recorded;
     // What a write of Setup's or of the programs' left when it was stopped.
     if (ownership.installed.contains(below) || IsLeftOverOfAWrite(GetFileName(path))) return true;
     if (ownership.found.contains(below)) return false;

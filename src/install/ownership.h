@@ -4,6 +4,9 @@
 // folders were there before it, and the shortcuts it had made. What the programs write as they run goes to
 // paths that are Tavu's from the installation on, since Setup keeps aside whatever of the user's was there.
 //
+// Before it makes any folder, Setup records which of Tavu's folders were the user's, and that it has not yet
+// looked at the work folders; until it has, nothing else in the folder is Tavu's.
+//
 // Folders and links: Tavu makes no links, so a link is never Tavu's, wherever it stands, and nothing of
 // Tavu's writes or deletes through one below the installation folder. A link in the place of one of Tavu's
 // folders or files is kept aside like a user's file, and Setup makes its own real folder. The way to the
@@ -41,9 +44,12 @@ struct Ownership {
     QStringList users_folders;
     // Set while a Setup has not yet ended: a delivered file that is gone from the source was moved by it.
     bool unfinished = false;
-    // False for a folder that Tavu never installed into: nothing in it is Tavu's.
+    // False for a folder that Tavu never installed into, or one whose work folders a stopped Setup had not
+    // yet looked at: nothing in it is Tavu's but the record.
     bool known = false;
-    // An earlier Setup kept no record, nor did it keep aside what was in the way of the programs' own files.
+    // False where an earlier Setup kept no record, nor did it keep aside what was in the way of the programs'
+    // own files. With `known` false, the record of a Setup that was stopped before it had looked at the work
+    // folders: of what it holds, only the user's folders and the files kept aside count.
     bool recorded = false;
 };
 
@@ -51,7 +57,7 @@ struct Ownership {
 // its installation, the files with the names of delivered ones in their places are taken for what it put
 // there. That reads the registry, so it is asked before the registry changes.
 Ownership ReadOwnership(const QString& install_path);
-// Throws FileError.
+// Where `known` is false, the record says that the work folders are still to be looked at. Throws FileError.
 void WriteOwnership(const QString& install_path, const Ownership& ownership);
 
 // The files that Tavu's programs write into the folder as they run, by their paths.
@@ -61,7 +67,8 @@ QStringList WorkFolders(const Installation& installation);
 // Every folder that Setup makes in the installation folder, each before those below it.
 QStringList TavusFolders(const Installation& installation);
 
-// The rule. A path in the folder, or one of the recorded shortcuts. Never a link.
+// The rule. A path in the folder, or one of the recorded shortcuts. Never a link. The record is Tavu's once
+// it is recorded, also where nothing else is known.
 bool IsTavus(const Installation& installation, const Ownership& ownership, const QString& path);
 // One of Tavu's folders that Setup made, and no link; given with its slash. The uninstaller removes such a
 // folder once it is empty, and no other.

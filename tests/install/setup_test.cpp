@@ -286,6 +286,18 @@ QMap<QString, QByteArray> ContentsBelow(const QString& folder) {
     return contents;
 }
 
+// The real folders below a folder, with their slashes; links are not entered.
+QStringList FoldersBelow(const QString& folder) {
+    QStringList folders;
+    for (QDirIterator entries(folder, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
+                              QDirIterator::Subdirectories);
+         entries.hasNext();) {
+        const QString path = entries.next();
+        if (!IsLink(path)) folders << WithSlash(path.sliced(folder.size()));
+    }
+    return folders;
+}
+
 // What of the user's lies in the way of a Setup: files with the names of Tavu's, photos in the work folders,
 // and links in the places of Tavu's folders and files that lead to the user's own. Every byte of it, and of
 // the folders that the links lead to, must stay.
@@ -305,6 +317,7 @@ struct UsersThings {
             {"Temp/Compress", "photos/"}, {"Language Files", "languages/"}, {"Tavu.svg", "photos/a.jpg"}};
         for (const auto& [link, target] : links) QFile::link(outside + target, place(at.InstallPath + link));
         in_folder = ContentsBelow(at.InstallPath);
+        folders = FoldersBelow(at.InstallPath);
         beyond = ContentsBelow(outside);
     }
 
@@ -319,6 +332,7 @@ struct UsersThings {
 
     const QString outside = InHome("mine/");
     QMap<QString, QByteArray> in_folder;
+    QStringList folders;  // the user's own, below the installation folder
     QMap<QString, QByteArray> beyond;
 };
 
@@ -329,6 +343,8 @@ TEST_F(Installing, KeepsALinkInTheWayAsideAndNothingWritesOrDeletesThroughOne) {
     const QString photos = InHome("photos/");
     WriteFile(photos + "a.jpg", "mine");
     WriteFile(photos + "b.gif", "mine too");
+    // Through a link in the place of Help, a folder of Tavu's below it is there, but it is not the user's.
+    MakeFolderTree(photos + "Images");
     struct Case {
         QString place;  // below the folder
         QString aside;  // as Setup names it
@@ -370,6 +386,8 @@ TEST_F(Installing, KeepsALinkInTheWayAsideAndNothingWritesOrDeletesThroughOne) {
         EXPECT_THAT(removed.kept, Contains(kept));
         EXPECT_THAT(ContentsBelow(folder.InstallPath).keys(),
                     ElementsAre(kept.sliced(folder.InstallPath.size())));
+        for (const QString& left : FoldersBelow(folder.InstallPath))
+            EXPECT_TRUE(kept.startsWith(folder.InstallPath + left)) << left.toStdString();
         EXPECT_EQ(ContentsBelow(photos), before);
     }
 }
@@ -439,6 +457,10 @@ TEST_F(Installing, StoppedAtAnyStepAndRunAgainLosesNothingOfTheUsers) {
         EXPECT_EQ(left.size(), users.in_folder.size()) << left.keys().join(", ").toStdString();
         for (const QString& file : left.keys())
             EXPECT_THAT(removed.kept, Contains(folder.InstallPath + file));
+        // Also where the first run was stopped before it had recorded anything: the folders that it made
+        // are Tavu's, and go.
+        for (const QString& made : FoldersBelow(folder.InstallPath))
+            EXPECT_THAT(users.folders, Contains(made));
     }
 }
 
