@@ -86,14 +86,7 @@ QMap<QString, QByteArray> ContentsBelow(const QString& folder) {
 // into the user's own folder; each attempt is told as a failure.
 TEST(SafeFile, BelowTheGuardedFolderNothingGoesThroughALink) {
     using Attempt = std::function<bool(const QString& mail)>;  // false for a failure that was told
-    const auto told = [](const std::function<void()>& write) {
-        try {
-            write();
-            return true;
-        } catch (const FileError&) {
-            return false;
-        }
-    };
+    const auto told = Succeeds<FileError>;
     const QString source = InHome("source.jpg");
     WriteFile(source, "source");
     const std::list<std::pair<const char*, Attempt>> attempts = {

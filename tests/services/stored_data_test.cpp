@@ -169,14 +169,7 @@ TEST(Installation, NoProgramWritesThroughALinkInPlaceOfItsFoldersOrFiles) {
         const char* link;                                // below the installation folder
         std::function<bool(const Installation&)> write;  // false for a failure that is told
     };
-    const auto told = [](const std::function<void()>& write) {
-        try {
-            write();
-            return true;
-        } catch (const FileError&) {
-            return false;
-        }
-    };
+    const auto told = Succeeds<FileError>;
     // A record file's failure ends the program, after the user was told; here without a box.
     const auto stored = [](const std::function<bool()>& write) {
         ChildProcess child([&] {

@@ -37,6 +37,17 @@ Control& Find(const QObject& window, const char* name) {
     return *control;
 }
 
+// Whether the work runs to its end rather than throwing `Failure`, as a write does that is refused and told.
+template <class Failure>
+bool Succeeds(const std::function<void()>& work) {
+    try {
+        work();
+        return true;
+    } catch (const Failure&) {
+        return false;
+    }
+}
+
 // While it lives no file grows past this size, in this process or in one that it starts.
 class FullDisk {
 public:
