@@ -146,6 +146,21 @@ TEST(JpegReading, APhotoThatLacksOnlyItsEndMarkerIsShown) {
     }
 }
 
+// A camera puts up to 64 KB of its own data before the picture, which the library skips unread: here end
+// markers.
+TEST(JpegReading, SkipsWhatItDoesNotReadAcrossWhatIsReadAtATime) {
+    const QByteArray sound = Compress(NoisyPhoto({200, 150}));
+    QByteArray with_data = sound;
+    for (const int length : {60'000, 60'000, 1'000}) {
+        const QByteArray segment = QByteArray("\xFF\xE1") + static_cast<char>(length >> 8) +
+                                   static_cast<char>(length & 0xFF) +
+                                   QByteArray("\xFF\xD9").repeated((length - 2) / 2);
+        with_data.insert(2, segment);
+    }
+    ASSERT_GT(with_data.indexOf("\xFF\xDB"), kFileBlock);
+    EXPECT_EQ(AnswerOfEveryRoad(with_data), DecodePicture(sound));
+}
+
 TEST(JpegReading, RefusesMoreScansThanAnyRealFileHas) {
     std::vector<jpeg_scan_info> scans{{3, {0, 1, 2}, 0, 0, 0, 0}};
     for (int component = 0; component < 3; ++component) {
