@@ -203,6 +203,53 @@ TEST_F(Installing, OverAnEarlierInstallationWithoutAListTakesItsDeliveredFilesFo
     }
 }
 
+// What the Setup of an earlier build left, byte for byte as it made them in the home /home/someone/: its list
+// of the installed files, one value a record and no shortcuts in it, and its launcher on the desktop and two
+// entries in the menu. Those launchers are Tavu's by where they lead: a Setup over them replaces them, also
+// in another language, and one that ends before the shortcuts records them, so that the uninstaller takes
+// them away in both cases.
+TEST_F(Installing, OverAnInstallationOfAnEarlierBuildReplacesItsLaunchers) {
+    const QString earlier = TAVU_TESTS_DIR "install/earlier_installation/";
+    const QStringList launchers{"Desktop/Tavu.desktop", "applications/Tavu/Tavu.desktop",
+                                "applications/Tavu/Uninstall Tavu.desktop"};
+    const Installation folder(HomeFolder() + ".local/opt/Tavu");
+    for (const bool ordering_shortcuts : {true, false}) {
+        SCOPED_TRACE(ordering_shortcuts);
+        InstallInto(folder);
+        Deliver();
+        CopyFile(earlier + kInstalledFilesList, folder.InstallPath + kInstalledFilesList);
+        for (const QString& file : ReadOwnership(folder.InstallPath).installed) {
+            if (!kUserFiles.contains(file)) WriteFile(folder.InstallPath + file, "older");
+        }
+        for (const QString& launcher : launchers) {
+            const QString place = launcher.startsWith("Desktop/") ? HomeFolder() : InHome(".local/share/");
+            MakeFolderTree(GetFolderOfPath(place + launcher));
+            WriteFile(place + launcher,
+                      ReadFile(earlier + launcher).replace("/home/someone/", HomeFolder().toUtf8()));
+        }
+        ASSERT_THAT(ReadOwnership(folder.InstallPath).launchers, testing::SizeIs(3));
+
+        const InstallOutcome outcome = InstallWithOutcome(folder, "Nederlands");
+        EXPECT_THAT(outcome.failed, IsEmpty());
+        EXPECT_THAT(outcome.kept_aside, IsEmpty());
+        if (ordering_shortcuts) {
+            const ShortcutOutcome shortcuts =
+                OrderShortcuts(source, folder, QList{DesktopShortcut(folder)} + MenuShortcuts(folder));
+            EXPECT_THAT(shortcuts.failed, IsEmpty());
+            EXPECT_THAT(shortcuts.kept_aside, IsEmpty());
+            EXPECT_THAT(FilesBelow(DesktopFolder()), ElementsAre("Tavu.desktop"));
+            EXPECT_THAT(FilesBelow(MenuFolder()),
+                        UnorderedElementsAre("Tavu.desktop", "Tavu verwijderen.desktop"));
+        }
+        const UninstallOutcome removed = Uninstall(RegisteredInstallation());
+        EXPECT_THAT(removed.stayed, IsEmpty());
+        EXPECT_THAT(removed.kept, IsEmpty());
+        EXPECT_THAT(FilesBelow(DesktopFolder()), IsEmpty());
+        EXPECT_FALSE(NameIsTaken(WithoutSlash(MenuFolder())));
+        Deliver();
+    }
+}
+
 TEST_F(Installing, IntoTheSourceFolderLosesNothingAlsoThroughALink) {
     QFile::link(source, InHome("link"));
     for (const QString& folder : {source, InHome("link") + '/'}) {
