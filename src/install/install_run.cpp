@@ -5,11 +5,15 @@
 
 #include "install/delivery.h"
 #include "install/ownership.h"
+#include "platform/desktop_entry.h"
 #include "platform/file_list.h"
+#include "platform/key_file.h"
 #include "platform/mime_apps.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
 #include "platform/safe_file.h"
+#include "platform/shell_command.h"
+#include "platform/system_paths.h"
 #include "saveas/save_template.h"
 #include "services/associations.h"
 #include "services/language.h"
@@ -65,13 +69,60 @@ QList<Move> PlanMoves(const QString& source_folder, const Installation& installa
     return moves + SystemLibraryMoves(source_folder);
 }
 
+// Tavu's folders outside the installation folder, each before those below it. The way to them is the
+// user's.
+QStringList OutsideFolders() {
+    const QString system = SystemFolder();
+    return {GetFolderOfPath(WithoutSlash(system)), system};
+}
+
+// What the desktop is shown of the collection's type: its definition and its icon.
+QString MimePackageFile() { return DataHome() + "mime/packages/application-x-tavu.xml"; }
+QString MimeIconFile() { return DataHome() + "icons/hicolor/scalable/mimetypes/application-x-tavu.svg"; }
+
+// One of the hidden entries that leads to one of Tavu's programs, of this installation or another.
+bool IsOwnVerbEntry(const QString& path) {
+    if (IsLink(path) || !FileExists(path)) return false;
+    const KeyFile entry = KeyFile::Read(path);
+    const ShellCommand command = ShellCommand::FromExecLine(entry.Value(kEntryGroup, "Exec"));
+    return entry.Value(kEntryGroup, "NoDisplay") == "true" &&
+           kInstalledPrograms.contains(GetFileName(command.program));
+}
+
+bool IsOwnMimePackage(const QString& path) {
+    try {
+        const QByteArray bytes = ReadFile(path);
+        return !IsLink(path) && bytes.contains(R"(<mime-type type="application/x-tavu">)") &&
+               bytes.contains(R"(<glob pattern="*.tavu"/>)");
+    } catch (const FileError&) {
+        return false;
+    }
+}
+
+// A copy of one of the icons that Tavu delivers, of this delivery or of the installation it replaces.
+bool IsOwnMimeIcon(const QString& path, const QStringList& folders) {
+    try {
+        if (IsLink(path)) return false;
+        const QByteArray bytes = ReadFile(path);
+        for (const QString& folder : folders) {
+            for (const QString& icon : kIconFiles) {
+                if (FileExists(folder + icon) && ReadFile(folder + icon) == bytes) return true;
+            }
+        }
+    } catch (const FileError&) {
+    }
+    return false;
+}
+
 class Mover {
 public:
-    explicit Mover(const Installation& installation)
-        : installation_(installation),
+    Mover(const QString& source_folder, const Installation& installation)
+        : source_folder_(source_folder),
+          installation_(installation),
           ownership_(ReadOwnership(installation.InstallPath)),
           earlier_(ownership_.installed),
-          resumed_(ownership_.unfinished) {}
+          resumed_(ownership_.unfinished),
+          registered_uninstaller_(ReadRegistryValue(kUninstallKey, "UninstallString")) {}
 
     // Makes Tavu's folders, moves what of the user's lies in the work folders out of them, and makes way for
     // the files that the programs write as they run. Before any folder is made, the record says only which
@@ -103,6 +154,7 @@ public:
                 ownership_.known && !IsLink(path) && (!HasExtension(path, ".dat") || IsOwnRecordFile(path));
             if (NameIsTaken(path) && !ours && !KeepAsideFile(path)) throw FileError(path, errno);
         }
+        PrepareOutside();
         ownership_.known = ownership_.recorded = ownership_.unfinished = true;
         prepared_ = true;
     }
@@ -181,11 +233,34 @@ private:
 
     // Parents first, so that no folder is made through a link.
     void MakeFolders() {
-        for (const QString& folder : TavusFolders(installation_)) {
-            const QString path = WithoutSlash(folder);
-            if (NameIsTaken(path) && (IsLink(path) || !FolderExists(path)) && !KeepAsideFile(path))
-                throw FileError(path, errno);
-            if (!MakeFolder(path)) throw FileError(path, errno);
+        for (const QString& folder : TavusFolders(installation_)) MakeOwnFolder(folder);
+    }
+
+    // A link or a file in its place is kept aside, and a real folder made.
+    void MakeOwnFolder(const QString& folder) {
+        const QString path = WithoutSlash(folder);
+        if (NameIsTaken(path) && (IsLink(path) || !FolderExists(path)) && !KeepAsideFile(path))
+            throw FileError(path, errno);
+        if (!MakeFolder(path)) throw FileError(path, errno);
+    }
+
+    // Outside the installation folder the same holds for Tavu's places: a link or a file of the user's where
+    // one of Tavu's folders or files goes is kept aside, and nothing is written through a link.
+    void PrepareOutside() {
+        for (const QString& folder : OutsideFolders()) MakeOwnFolder(folder);
+        const QString entries = DataHome() + "applications/";
+        QStringList in_the_way;
+        for (const QString& name : ListAllButFolders(entries)) {
+            if (IsVerbEntryName(name) && !IsOwnVerbEntry(entries + name)) in_the_way << entries + name;
+        }
+        if (NameIsTaken(MimePackageFile()) && !IsOwnMimePackage(MimePackageFile()))
+            in_the_way << MimePackageFile();
+        if (NameIsTaken(MimeIconFile()) &&
+            !IsOwnMimeIcon(MimeIconFile(), {source_folder_, installation_.InstallPath})) {
+            in_the_way << MimeIconFile();
+        }
+        for (const QString& path : in_the_way) {
+            if (!KeepAsideFile(path)) throw FileError(path, errno);
         }
     }
 
@@ -222,9 +297,12 @@ private:
                (!IsBelowFolder(move.target) || earlier_.contains(BelowFolder(move.target)));
     }
 
-    // And copies of the delivered ones.
+    // And copies of the delivered ones. Outside the folder, the uninstaller that the registry names: a Setup
+    // of Tavu's put it there.
     bool MayReplace(const Move& move) const {
         if (move.in_the_way != InTheWay::Replaced || IsLink(move.target)) return false;
+        if (!IsBelowFolder(move.target) && move.target != registered_uninstaller_)
+            return SameBytes(move.target, move.source);
         return IsOurs(move) || SameBytes(move.target, move.source);
     }
 
@@ -254,10 +332,12 @@ private:
         return true;
     }
 
+    const QString source_folder_;
     const Installation& installation_;
     Ownership ownership_;
     const QStringList earlier_;
     const bool resumed_;  // the record is that of a Setup that was stopped
+    const QString registered_uninstaller_;
     bool prepared_ = false;
     InstallOutcome outcome_;
 };
@@ -302,7 +382,7 @@ bool CreatePath(QString& path) {
 
 InstallOutcome Install(const QString& source_folder, const Installation& installation,
                        const InstallProgress& progress) {
-    Mover mover(installation);
+    Mover mover(source_folder, installation);
     QStringList& failed = mover.Outcome().failed;
     try {
         mover.Prepare();

@@ -439,6 +439,75 @@ TEST_F(Installing, KeepsALinkInTheWayAsideAndNothingWritesOrDeletesThroughOne) {
     }
 }
 
+// The same outside the installation folder, in each of Tavu's places there: a link in the place of one of its
+// folders or files is kept aside, not entered, and Tavu makes its own; a file of the user's there is kept
+// aside too, never replaced. Each is shown by its whole path, and the uninstaller names it and leaves it.
+TEST_F(Installing, KeepsALinkOrAUsersFileInTavusPlacesOutsideTheFolderAside) {
+    const QString mine = InHome("mine/");
+    WriteFile(mine + "Tavu.desktop", "[Desktop Entry]\nType=Application\nName=Mine\nExec=/bin/true\n");
+    WriteFile(mine + "notes.txt", "my notes");
+    const QString applications = InHome(".local/share/applications/");
+    const QString verb_entry = applications + "tavu-verb-0123456789ab.desktop";
+    const QString package = InHome(".local/share/mime/packages/application-x-tavu.xml");
+    const QString icon = InHome(".local/share/icons/hicolor/scalable/mimetypes/application-x-tavu.svg");
+    const QString kestrane = WithoutSlash(GetFolderOfPath(WithoutSlash(SystemFolder())));
+    struct Case {
+        QString place;
+        QString link_to;  // else a file of the user's
+        QString aside;    // the new name
+    };
+    const Case cases[] = {
+        {WithoutSlash(MenuFolder()), WithoutSlash(mine), "Tavu_1"},
+        {kestrane, WithoutSlash(mine), "kestrane_1"},
+        {WithoutSlash(SystemFolder()), WithoutSlash(mine), "system_1"},
+        {SystemFolder() + "Tavu_uninst", {}, "Tavu_uninst_1"},
+        {SystemFolder() + "Tavu_uninst", mine + "notes.txt", "Tavu_uninst_1"},
+        {verb_entry, mine + "Tavu.desktop", "tavu-verb-0123456789ab_1.desktop"},
+        {verb_entry, {}, "tavu-verb-0123456789ab_1.desktop"},
+        {package, mine + "notes.txt", "application-x-tavu_1.xml"},
+        {icon, {}, "application-x-tavu_1.svg"},
+        {DesktopShortcutFile(), mine + "Tavu.desktop", "Tavu_1.desktop"},
+    };
+    int number = 0;
+    for (const auto& [place, link_to, aside] : cases) {
+        SCOPED_TRACE(place.toStdString());
+        const Installation folder(InHome(QString("folder %1").arg(++number)));
+        MakeFolderTree(GetFolderOfPath(place));
+        if (link_to.isEmpty()) {
+            WriteFile(place, "the user's own", {.executable = true});
+        } else {
+            ASSERT_TRUE(QFile::link(link_to, place));
+        }
+        const QString kept = GetFolderOfPath(place) + aside;
+        const auto users = ContentsBelow(mine);
+        Deliver();
+
+        const InstallOutcome outcome = InstallWithOutcome(folder);
+        EXPECT_THAT(outcome.failed, IsEmpty());
+        const ShortcutOutcome shortcuts =
+            OrderShortcuts(source, folder, QList{DesktopShortcut(folder)} + MenuShortcuts(folder));
+        EXPECT_THAT(shortcuts.failed, IsEmpty());
+        EXPECT_THAT(outcome.kept_aside + shortcuts.kept_aside, ElementsAre(place + " \u2192 " + aside));
+        if (link_to.isEmpty()) {
+            EXPECT_EQ(FileExists(kept) ? ReadFile(kept) : QByteArray(), "the user's own");
+        } else {
+            EXPECT_EQ(QFile::symLinkTarget(kept), link_to);
+        }
+        EXPECT_FALSE(IsLink(place));
+        EXPECT_EQ(ContentsBelow(mine), users);
+        EXPECT_THAT(FilesBelow(MenuFolder()), UnorderedElementsAre("Tavu.desktop", "Uninstall Tavu.desktop"));
+        EXPECT_TRUE(IsProgramFile(SystemFolder() + "Tavu_uninst"));
+
+        const UninstallOutcome removed = Uninstall(RegisteredInstallation());
+        EXPECT_THAT(removed.stayed, IsEmpty());
+        EXPECT_THAT(removed.kept, Contains(kept));
+        EXPECT_TRUE(link_to.isEmpty() ? FileExists(kept) : IsLink(kept));
+        EXPECT_EQ(ContentsBelow(mine), users);
+        QFile::remove(kept);
+        QDir(kept).removeRecursively();
+    }
+}
+
 // The programs empty a work folder only through real folders: one that a link stands in for, or one below a
 // link, is left as it is. The way to the installation folder may pass a link.
 TEST_F(Installing, TheProgramsEmptyNoWorkFolderThroughALink) {
