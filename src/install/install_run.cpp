@@ -14,13 +14,25 @@
 #include "platform/safe_file.h"
 #include "platform/shell_command.h"
 #include "platform/system_paths.h"
+#include "recordfile/record_file.h"
+#include "recordfile/store_error.h"
 #include "saveas/save_template.h"
 #include "services/associations.h"
 #include "services/language.h"
 #include "services/markers.h"
+#include "services/product.h"
 
 namespace tavu {
 namespace {
+
+// Beside Setup in the folder that it was started from.
+const QString kStartedSetupNote = QStringLiteral("Setup.dat");
+
+void WriteStartedSetup(const QString& source_folder, const Installation& installation) {
+    RecordFile note(ProductHeader(), FileKey(), RecordFile::Layout::Append);
+    note.Add(kAppendIndex, {.values = {Literal(installation.InstallPath), Literal(LanguageTable().name)}});
+    WriteFile(source_folder + kStartedSetupNote, note.Serialize(), {.follow_link = false});
+}
 
 // What becomes of a file that is in the way.
 enum class InTheWay {
@@ -116,12 +128,12 @@ bool IsOwnMimeIcon(const QString& path, const QStringList& folders) {
 
 class Mover {
 public:
-    Mover(const QString& source_folder, const Installation& installation)
+    Mover(const QString& source_folder, const Installation& installation, bool started_here)
         : source_folder_(source_folder),
           installation_(installation),
           ownership_(ReadOwnership(installation.InstallPath)),
           earlier_(ownership_.installed),
-          resumed_(ownership_.unfinished),
+          resumed_(ownership_.unfinished || started_here),
           registered_uninstaller_(ReadRegistryValue(kUninstallKey, "UninstallString")) {}
 
     // Makes Tavu's folders, moves what of the user's lies in the work folders out of them, and makes way for
@@ -336,7 +348,8 @@ private:
     const Installation& installation_;
     Ownership ownership_;
     const QStringList earlier_;
-    const bool resumed_;  // the record is that of a Setup that was stopped
+    // The record is that of a Setup that was stopped, or a Setup from the same folder began this one.
+    const bool resumed_;
     const QString registered_uninstaller_;
     bool prepared_ = false;
     InstallOutcome outcome_;
@@ -368,6 +381,30 @@ bool RegisterVerbs(const Installation& installation, const ContextMenu& menu) {
 
 }  // namespace
 
+std::optional<StartedSetup> FindStartedSetup(const QString& source_folder) {
+    const QString path = source_folder + kStartedSetupNote;
+    if (IsLink(path) || !IsOwnRecordFile(path)) return std::nullopt;
+    try {
+        const QList<Record> records = RecordFile::Parse(ReadFile(path)).Records(kAppendIndex);
+        if (records.size() != 1) return std::nullopt;
+        const QString folder = records.first().Column(1).Text();
+        if (!folder.startsWith('/') || !folder.endsWith('/')) return std::nullopt;
+        const Installation installation(folder);
+        // A first Setup that was stopped before it recorded anything had moved nothing either.
+        if (!ReadOwnership(installation.InstallPath).recorded) return std::nullopt;
+        return StartedSetup{installation, records.first().Column(2).Text()};
+    } catch (const FileError&) {
+    } catch (const StoreError&) {
+    }
+    return std::nullopt;
+}
+
+bool DeliveryIsGone(const QString& source_folder) {
+    return std::ranges::none_of(
+        DeliveredFiles() + DeliveredLanguages() + QStringList{kUninstallerProgram},
+        [&](const QString& file) { return NameIsTaken(source_folder + GetFileName(file)); });
+}
+
 bool CreatePath(QString& path) {
     if (!path.startsWith('/')) return false;
     path = WithSlash(AbsolutePath(path));
@@ -382,7 +419,10 @@ bool CreatePath(QString& path) {
 
 InstallOutcome Install(const QString& source_folder, const Installation& installation,
                        const InstallProgress& progress) {
-    Mover mover(source_folder, installation);
+    // This folder's delivery went here in part already: what is gone from it was moved by that Setup.
+    const auto started = FindStartedSetup(source_folder);
+    Mover mover(source_folder, installation,
+                started && started->installation.InstallPath == installation.InstallPath);
     QStringList& failed = mover.Outcome().failed;
     try {
         mover.Prepare();
@@ -400,6 +440,11 @@ InstallOutcome Install(const QString& source_folder, const Installation& install
         }
     };
     record([&] { mover.Record(); });
+    try {
+        WriteStartedSetup(source_folder, installation);
+    } catch (const FileError&) {
+        // from a folder that may not be written, nothing is moved but copied
+    }
     DeleteFirstStartMarker();
     const QList<Move> moves = PlanMoves(source_folder, installation);
     int done = 0;
@@ -417,6 +462,7 @@ InstallOutcome Install(const QString& source_folder, const Installation& install
     if (!RegisterFolder(installation)) failed << RegistryFile();
     if (!RegisterVerbs(installation, InstalledMenu(installation))) failed << MimeAppsFile();
     record([&] { mover.Finish(); });
+    if (failed.isEmpty()) KillFile(source_folder + kStartedSetupNote);
     return mover.Outcome();
 }
 

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 #include "services/installation.h"
 
@@ -24,6 +25,19 @@ struct InstallOutcome {
     // nothing was installed.
     bool stopped = false;
 };
+
+// What a Setup started from a folder noted there before it moved anything: where it installs and in which
+// language. The note goes when the installation is complete, so that where it is still there, a Setup
+// started again from that folder finishes what the first began.
+struct StartedSetup {
+    Installation installation;
+    QString language;
+};
+// Nothing where no Setup from this folder left an installation unfinished.
+std::optional<StartedSetup> FindStartedSetup(const QString& source_folder);
+
+// Whether the delivery has been moved out of the folder: none of its files is there any more.
+bool DeliveryIsGone(const QString& source_folder);
 
 // The language is the one in force. Goes on after the failure of a delivered file. A file or link in the way
 // that is not Tavu's own is kept under a new name.

@@ -18,9 +18,11 @@
 #include "platform/paths.h"
 #include "platform/system_paths.h"
 #include "platform/widgets.h"
+#include "services/installation.h"
 #include "services/language.h"
 #include "services/messages.h"
 #include "services/progress_bar.h"
+#include "services/settings.h"
 #include "services/typed_text.h"
 
 namespace tavu {
@@ -30,15 +32,29 @@ using namespace std::chrono_literals;
 
 const QString kCaption = QStringLiteral("Tavu Setup");
 
+// Those of the delivery, and those that a stopped Setup had moved already.
+QStringList SetupLanguages(const QString& source_folder, const std::optional<StartedSetup>& started) {
+    QStringList names = ListLanguages(source_folder);
+    if (started) names += ListLanguages(started->installation.LanguageFolder);
+    names.removeDuplicates();
+    names.sort(Qt::CaseInsensitive);
+    return names;
+}
+
 class Form2 : public QDialog {
 public:
-    explicit Form2(QString source_folder) : source_folder_(std::move(source_folder)) {
+    Form2(QString source_folder, std::optional<StartedSetup> started)
+        : source_folder_(std::move(source_folder)), started_(std::move(started)) {
         setObjectName("Form2");
         setWindowTitle(kCaption);
         LayOut();
-        AddNames(*Combo1, ListLanguages(source_folder_));
-        Combo1->setCurrentIndex(std::max(FindName(*Combo1, "English"), 0));
-        Text1->setText(WithSlash(GetSystemPath("PROGRAM FILES", FolderKeywords::Installer)) + "Tavu");
+        AddNames(*Combo1, SetupLanguages(source_folder_, started_));
+        // A Setup that was stopped goes on where it was, in the language chosen then.
+        const int chosen = started_ ? FindName(*Combo1, started_->language) : -1;
+        Combo1->setCurrentIndex(chosen >= 0 ? chosen : std::max(FindName(*Combo1, "English"), 0));
+        Text1->setText(started_
+                           ? WithoutSlash(started_->installation.InstallPath)
+                           : WithSlash(GetSystemPath("PROGRAM FILES", FolderKeywords::Installer)) + "Tavu");
         Check1->setChecked(true);
         Check2->setChecked(true);
         Command1->setDefault(true);
@@ -99,7 +115,10 @@ private:
     }
 
     void LoadSetupLanguage() {
-        UseLanguage(ReadLanguage(source_folder_, ChosenName(*Combo1)));
+        const QString name = ChosenName(*Combo1);
+        // One that a stopped Setup had moved already is read where it went.
+        const bool moved = started_ && !ListLanguages(source_folder_).contains(name);
+        UseLanguage(ReadLanguage(moved ? started_->installation.LanguageFolder : source_folder_, name));
         Label8->setText(Tr(Text::SetupWelcome));
         Label5->setText(Tr(Text::SetupProgress).toUpper());
         Check1->setText(WithoutMnemonic(Tr(Text::SetupDesktopShortcut)));
@@ -239,6 +258,7 @@ private:
     QTimer Timer1;  // lets the page show before the installation runs
 
     const QString source_folder_;
+    const std::optional<StartedSetup> started_;
     QString install_folder_;
     SetupStep step_ = SetupStep::Language;
     QStringList failed_;
@@ -254,16 +274,38 @@ public:
     }
 };
 
+// In the language of the installation that the delivery went to, where there is one.
+void ShowDeliveryGone() {
+    if (const auto installation = RegisteredInstallation()) {
+        const QString name = Settings(installation->InstallPath).Language();
+        if (ListLanguages(installation->LanguageFolder).contains(name))
+            UseLanguage(ReadLanguage(installation->LanguageFolder, name));
+    }
+    if (Tr(Text::SetupDeliveryGone).isEmpty()) {
+        ShowError(
+            "The files to install are no longer in this folder: Setup has moved them before. Unpack the "
+            "archive again, and start Setup from there.",
+            "Files gone");
+        return;
+    }
+    ShowError(Tr(Text::SetupDeliveryGone), Tr(Text::SetupDeliveryGoneTitle));
+}
+
 }  // namespace
 
 bool RunSetup(const QString& source_folder) {
-    if (ListLanguages(source_folder).isEmpty()) {
-        ShowNoLanguageMessage();
+    const auto started = FindStartedSetup(source_folder);
+    if (SetupLanguages(source_folder, started).isEmpty()) {
+        if (DeliveryIsGone(source_folder)) {
+            ShowDeliveryGone();
+        } else {
+            ShowNoLanguageMessage();
+        }
         return false;
     }
     Form1 splash;
     splash.show();
-    Form2 wizard(source_folder);
+    Form2 wizard(source_folder, started);
     QTimer::singleShot(10ms, &splash, &QWidget::hide);
     wizard.exec();
     return !wizard.Failed();

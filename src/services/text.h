@@ -547,8 +547,12 @@ enum class Text {
     TidiedControls = 426,
     NamesNotStorable = 427,
     TypedFileName = 428,
+
+    // Setup started again after its delivery was moved
+    SetupDeliveryGone = 429,
+    SetupDeliveryGoneTitle = 430,
 };
 
-inline constexpr int kTextCount = 428;
+inline constexpr int kTextCount = 430;
 
 }  // namespace tavu

@@ -560,8 +560,15 @@ TEST_F(Installing, StoppedAtAnyStepAndRunAgainLosesNothingOfTheUsers) {
             std::_Exit(1);
         });
         ASSERT_EQ(stopped.Wait(), 0);
+        // Once anything of the delivery has gone, a Setup started again from here knows where it went.
+        const bool moved = std::ranges::any_of(
+            DeliveredFiles(), [&](const QString& file) { return !NameIsTaken(source + GetFileName(file)); });
+        const auto started = FindStartedSetup(source);
+        EXPECT_TRUE(started || !moved);
+        EXPECT_EQ(started ? started->installation.InstallPath : folder.InstallPath, folder.InstallPath);
 
         EXPECT_THAT(InstallWithOutcome(folder).failed, IsEmpty());
+        EXPECT_FALSE(FindStartedSetup(source));
         users.ExpectAllThere(folder);
         for (const QString& work : WorkFolders(folder)) DeleteWorkPictures(folder, work);
         users.ExpectAllThere(folder);
@@ -753,6 +760,52 @@ TEST_F(Wizard, TellsOfAShortcutThatFailedAndKeepsTheUsersOwnEntry) {
     EXPECT_THAT(removed.kept, Contains(MenuFolder() + "Tavu_1.desktop"));
     EXPECT_THAT(FilesBelow(MenuFolder()), ElementsAre("Tavu_1.desktop"));
     EXPECT_EQ(ReadFile(MenuFolder() + "Tavu_1.desktop"), own_entry);
+}
+
+// Stopped after it had moved one language file, or both, Setup started again from the same folder offers both
+// languages, the one chosen first chosen again, and the folder it was installing into; it then finishes the
+// installation in that language. Once it has finished, the folder holds no delivery: started again, it says
+// that the archive must be unpacked again, in the installation's language.
+TEST_F(Wizard, StoppedAndStartedAgainFromTheSameFolderFinishesInTheLanguageChosenFirst) {
+    const int languages_moved[] = {1, 2};
+    for (const int moved : languages_moved) {
+        SCOPED_TRACE(moved);
+        const Installation folder(InHome(QString("folder %1").arg(moved)));
+        Deliver();
+        ChildProcess stopped([&] {
+            UseLanguage(ReadLanguage(source, "Nederlands"));
+            const auto stop_after = DeliveredFiles().size() + moved;
+            Install(source, folder, [&](int done, int /*count*/) {
+                if (done == stop_after) std::_Exit(0);
+            });
+            std::_Exit(1);
+        });
+        ASSERT_EQ(stopped.Wait(), 0);
+        ASSERT_EQ(ListLanguages(source).size(), 2 - moved);
+
+        user.In("Form2", [&](QWidget& wizard) {
+            const auto& languages = Find<QComboBox>(wizard, "Combo1");
+            EXPECT_EQ(languages.count(), 2);
+            EXPECT_EQ(languages.currentText(), "Nederlands");
+            EXPECT_EQ(Title(wizard), "Welkom");
+            PressEnter(wizard);
+            EXPECT_EQ(Find<QLineEdit>(wizard, "Text1").text(), WithoutSlash(folder.InstallPath));
+            PressEnter(wizard);
+            EXPECT_TRUE(WaitUntil([&] { return Find<QCheckBox>(wizard, "Check1").isVisible(); }));
+            for (const char* box : {"Check1", "Check2"}) Find<QCheckBox>(wizard, box).click();
+            PressEnter(wizard);
+            EXPECT_EQ(Title(wizard), "Voltooid");
+            PressEnter(wizard);
+        });
+        EXPECT_TRUE(RunSetup(source));
+        EXPECT_THAT(FilesBelow(source), UnorderedElementsAre("Setup", "Linkor"));
+        EXPECT_EQ(Settings(folder.InstallPath).Language(), "Nederlands");
+        EXPECT_THAT(ListLanguages(folder.LanguageFolder), ElementsAre("English", "Nederlands"));
+        for (const QString& file : DeliveredFiles())
+            EXPECT_THAT(ReadOwnership(folder.InstallPath).installed, Contains(file));
+    }
+    user.Reads("Pak het archief opnieuw uit");
+    EXPECT_FALSE(RunSetup(source));
 }
 
 TEST_F(Wizard, CancellingAsksFirstAndMovesNothing) {
