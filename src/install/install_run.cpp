@@ -202,7 +202,18 @@ public:
         return true;
     }
 
-    InstallOutcome& Outcome() { return outcome_; }
+    InstallOutcome& Outcome() {
+        outcome_.kept_aside.clear();
+        outcome_.links.clear();
+        outcome_.moved_out.clear();
+        for (const Told& told : told_) {
+            const QString entry = told.path + " \u2192 " + told.new_place;
+            outcome_.kept_aside << entry;
+            if (told.link) outcome_.links.insert(entry, *told.link);
+            if (told.moved) outcome_.moved_out << entry;
+        }
+        return outcome_;
+    }
 
     // Also those of an earlier installation that are still there. Throws FileError.
     void Record() {
@@ -277,11 +288,12 @@ private:
     }
 
     bool KeepAsideFile(const QString& path) {
+        const auto link = LinkTarget(path);
         const auto new_name = KeepAside(path);
         if (!new_name) return false;
         const QString aside = GetFolderOfPath(path) + *new_name;
         ownership_.kept_aside << KeptAside{BelowFolder(path), BelowFolder(aside)};
-        outcome_.kept_aside << BelowFolder(path) + " \u2192 " + *new_name;
+        told_ << Told{BelowFolder(path), *new_name, link};
         try {
             Record();
         } catch (const FileError&) {
@@ -291,11 +303,25 @@ private:
     }
 
     bool KeepOutOfWorkFolder(const QString& path) {
+        const auto link = LinkTarget(path);
         const auto new_name = MoveUnderFreeName(path, installation_.InstallPath);
         if (!new_name) return false;
-        ownership_.kept_aside << KeptAside{BelowFolder(path), *new_name};
         // Whole, since it is no longer in the folder where the user left it.
-        outcome_.kept_aside << BelowFolder(path) + " \u2192 " + installation_.InstallPath + *new_name;
+        const QString new_path = installation_.InstallPath + *new_name;
+        const QString below = BelowFolder(path);
+        // One that was kept aside in the work folder a moment ago is told once, by the name the user gave it.
+        const auto earlier = std::ranges::find_if(ownership_.kept_aside,
+                                                  [&](const KeptAside& kept) { return kept.aside == below; });
+        const auto told = std::ranges::find_if(
+            told_, [&](const Told& that) { return GetFolderOfPath(that.path) + that.new_place == below; });
+        if (earlier != ownership_.kept_aside.end() && told != told_.end()) {
+            earlier->aside = *new_name;
+            told->new_place = new_path;
+            told->moved = true;
+            return true;
+        }
+        ownership_.kept_aside << KeptAside{below, *new_name};
+        told_ << Told{below, new_path, link, true};
         return true;
     }
 
@@ -344,6 +370,14 @@ private:
         return true;
     }
 
+    // What of the user's was kept aside, as the user is told of it.
+    struct Told {
+        QString path;       // below the folder, or whole outside it
+        QString new_place;  // the new name, or the whole new path once moved
+        std::optional<QString> link;
+        bool moved = false;
+    };
+
     const QString source_folder_;
     const Installation& installation_;
     Ownership ownership_;
@@ -352,6 +386,7 @@ private:
     const bool resumed_;
     const QString registered_uninstaller_;
     bool prepared_ = false;
+    QList<Told> told_;
     InstallOutcome outcome_;
 };
 

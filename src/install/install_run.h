@@ -1,6 +1,7 @@
 // The work of Setup: moving the delivery into place and registering it.
 #pragma once
 
+#include <QMap>
 #include <QStringList>
 
 #include <functional>
@@ -19,8 +20,12 @@ using InstallProgress = std::function<void(int done, int count)>;
 
 struct InstallOutcome {
     QStringList failed;  // the files that are not in place
-    // The user's files that were in the way of delivered ones, each as "old path → new name".
+    // The user's files, folders and links that were in the way of Tavu's, each once, as "old path → new
+    // name", or "old path → new path" for one moved out of a work folder.
     QStringList kept_aside;
+    // Of those, the links, each with where it leads, and those moved out of a work folder.
+    QMap<QString, QString> links;
+    QStringList moved_out;
     // Something of the user's in Tavu's way could not be moved, and is named in `failed` by its whole path:
     // nothing was installed.
     bool stopped = false;

@@ -133,7 +133,7 @@ private:
     // The first of the controls gets the keyboard.
     void ShowPage(SetupStep step, const QString& title, const QWidgetList& controls) {
         step_ = step;
-        steps_->ShowStep(step);
+        steps_->ShowStep(step, unfinished_);
         Label4->setText(title);
         for (QWidget* control :
              QWidgetList{Label5, Label7, Label8, Label9, Combo1, Text1, Command3, PicProg1, Check1, Check2}) {
@@ -200,10 +200,14 @@ private:
                 ShowProgress(state, *PicProg1);
                 PicProg1->repaint();
             });
-        ShowKeptAside(outcome.kept_aside);
+        ShowKeptAside(outcome.kept_aside, outcome.links, outcome.moved_out);
         Report(outcome.failed);
+        if (!outcome.failed.isEmpty()) unfinished_ << SetupStep::Install;
         // Nothing was installed, so there is nothing to make shortcuts to.
-        if (outcome.stopped) return ShowOutcome();
+        if (outcome.stopped) {
+            unfinished_ << SetupStep::Shortcuts;
+            return ShowOutcome();
+        }
         Label7->setText(Tr(Text::SetupShortcutsPrompt) + ':');
         ShowPage(SetupStep::Shortcuts, Tr(Text::SetupShortcutsTitle), {Check1, Check2, Label7});
     }
@@ -217,23 +221,47 @@ private:
             const BusyCursor waiting;
             return OrderShortcuts(source_folder_, installation, shortcuts);
         }();
-        ShowKeptAside(outcome.kept_aside);
+        ShowKeptAside(outcome.kept_aside, outcome.links, {});
         Report(outcome.failed);
+        if (!outcome.failed.isEmpty()) unfinished_ << SetupStep::Shortcuts;
         ShowOutcome();
     }
 
     void ShowOutcome() {
         Command1->setText(WithoutMnemonic(Tr(Text::Ok)));
-        Label9->setText(Failed() ? FileListing(Text::SetupFilesFailed, failed_, 5) : Tr(Text::SetupDone));
+        // What failed, and what the user can do about it.
+        Label9->setText(Failed() ? FileListing(Text::SetupFilesFailed, failed_, 5) + "\n\n" +
+                                       Tr(Text::SetupIncompleteAdvice)
+                                 : Tr(Text::SetupDone));
         ShowPage(SetupStep::Done, Tr(Failed() ? Text::SetupIncomplete : Text::SetupDoneTitle),
                  {Command1, Label9});
     }
 
-    static void ShowKeptAside(const QStringList& kept_aside) {
+    // Each kept file once: a link as a link, with where it leads, and a file moved out of a work folder as
+    // moved.
+    static void ShowKeptAside(const QStringList& kept_aside, const QMap<QString, QString>& links,
+                              const QStringList& moved_out) {
         if (kept_aside.isEmpty()) return;
+        QStringList files;
+        QStringList shown_links;
+        QStringList moved;
+        for (const QString& entry : kept_aside) {
+            if (links.contains(entry)) {
+                shown_links << entry + " (" + Tr(Text::SetupLinkLeadsTo) + ' ' + links.value(entry) + ')';
+            } else if (moved_out.contains(entry)) {
+                moved << entry;
+            } else {
+                files << entry;
+            }
+        }
         constexpr qsizetype kMostShown = 15;
-        ShowInformationListing(FileListing(Text::SetupKeptAside, kept_aside, kMostShown),
-                               Tr(Text::SetupKeptAsideTitle));
+        QStringList parts;
+        for (const auto& [heading, listed] :
+             {std::pair(Text::SetupKeptAside, files), std::pair(Text::SetupKeptLinks, shown_links),
+              std::pair(Text::SetupMovedOut, moved)}) {
+            if (!listed.isEmpty()) parts << FileListing(heading, listed, kMostShown);
+        }
+        ShowInformationListing(parts.join("\n\n"), Tr(Text::SetupKeptAsideTitle));
     }
 
     void Report(const QStringList& failed_files) {
@@ -262,6 +290,7 @@ private:
     QString install_folder_;
     SetupStep step_ = SetupStep::Language;
     QStringList failed_;
+    QList<SetupStep> unfinished_;  // steps that ended without all of their work done
 };
 
 // The splash window, which stands in until the wizard is up.

@@ -124,9 +124,11 @@ ShortcutOutcome OrderShortcuts(const QString& source_folder, const Installation&
         shortcuts, [](const Shortcut& shortcut) { return shortcut.LinkFile.startsWith(MenuFolder()); });
     bool menu_in_the_way = false;
     if (into_menu && NameIsTaken(menu) && (IsLink(menu) || !FolderExists(menu))) {
+        const auto link = LinkTarget(menu);
         if (const auto new_name = KeepAside(menu)) {
             ownership.kept_aside << KeptAside{menu, GetFolderOfPath(menu) + *new_name};
             outcome.kept_aside << menu + " \u2192 " + *new_name;
+            if (link) outcome.links.insert(outcome.kept_aside.last(), *link);
         } else {
             menu_in_the_way = true;
         }
@@ -141,6 +143,7 @@ ShortcutOutcome OrderShortcuts(const QString& source_folder, const Installation&
             continue;
         }
         if (NameIsTaken(path)) {
+            const auto link = LinkTarget(path);
             const auto new_name = KeepAside(path);
             if (!new_name) {
                 outcome.failed << path;
@@ -148,6 +151,7 @@ ShortcutOutcome OrderShortcuts(const QString& source_folder, const Installation&
             }
             ownership.kept_aside << KeptAside{path, GetFolderOfPath(path) + *new_name};
             outcome.kept_aside << path + " \u2192 " + *new_name;
+            if (link) outcome.links.insert(outcome.kept_aside.last(), *link);
         }
         ownership.launchers << path;
         ordered << shortcut;

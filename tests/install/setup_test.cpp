@@ -12,6 +12,7 @@
 #include "install/shortcuts.h"
 #include "install/uninstall_run.h"
 #include "platform/desktop_entry.h"
+#include "platform/icons.h"
 #include "platform/paths.h"
 #include "platform/system_paths.h"
 #include "recordfile/store_error.h"
@@ -697,7 +698,17 @@ TEST_F(Wizard, DoesNotCallAnIncompleteInstallationASuccess) {
             [&](QWidget& wizard) {
                 InstallWithoutShortcuts(wizard);
                 EXPECT_EQ(Title(wizard), "Installation incomplete");
-                EXPECT_TRUE(Find<QLabel>(wizard, "Label9").text().endsWith("Tavu.svg"));
+                // What failed, and what to do next; the step that did not finish is not ticked.
+                EXPECT_EQ(
+                    Find<QLabel>(wizard, "Label9").text(),
+                    "These files could not be installed:\nTavu.svg\n\n" + Tr(Text::SetupIncompleteAdvice));
+                const QImage tick = Icon("step-done").pixmap(16).toImage();
+                const auto mark = [&](const char* name) {
+                    return Find<QLabel>(wizard, name).pixmap().toImage();
+                };
+                EXPECT_EQ(mark("Ok2"), tick);
+                EXPECT_NE(mark("Ok3"), tick);
+                EXPECT_EQ(mark("Ok4"), tick);
                 PressEnter(wizard);
             })
         .Reads("could not be installed:\nTavu.svg");
@@ -719,6 +730,39 @@ TEST_F(Wizard, TellsOfADamagedSettingsFileThatItKeptAsideAndEndsWell) {
     EXPECT_TRUE(RunSetup(source));
     EXPECT_EQ(ReadFile(at.InstallPath + "Settings_1.dat"), damaged);
     EXPECT_EQ(Settings(at.InstallPath).Language(), "English");
+}
+
+// Each thing that was kept aside is told once, for what it is: a damaged file as kept under a new name, a
+// link as a link with where it leads, and a file of the user's in a work folder as moved out, by its own name
+// also where it had to be kept aside there first.
+TEST_F(Wizard, TellsOfEachThingKeptAsideOnceForWhatItIs) {
+    const QString photos = InHome("photos");
+    MakeFolderTree(photos);
+    MakeFolderTree(at.MailFolder);
+    MakeFolderTree(at.TempFolder);
+    WriteFile(at.InstallPath + "Settings.dat", ReadFile(source + "Settings.dat").first(300));
+    WriteFile(at.MailFolder + "ToSend", "my file of that name");
+    WriteFile(at.MailFolder + "photo.jpg", "my photo");
+    ASSERT_TRUE(QFile::link(photos, WithoutSlash(at.CollectionFolder)));
+    user.In("Form2",
+            [&](QWidget& wizard) {
+                InstallWithoutShortcuts(wizard);
+                EXPECT_EQ(Title(wizard), Tr(Text::SetupDoneTitle));
+                PressEnter(wizard);
+            })
+        .Reads(
+            "damaged or not Tavu's own. They have been kept under a new name:\n"
+            "Settings.dat \u2192 Settings_1.dat\n\n"
+            "These links stood in Tavu's way. Tavu did not follow them, and kept them under a new name:\n"
+            "Temp/Verzamel \u2192 Verzamel_1 (a link to " +
+            photos + ")\n\n" +
+            "These files lay in Tavu's work folders, which Tavu empties. They have been moved into its "
+            "folder:\nTemp/Mail/ToSend \u2192 " +
+            at.InstallPath + "ToSend_1\n" + "Temp/Mail/photo.jpg \u2192 " + at.InstallPath + "photo.jpg");
+    EXPECT_TRUE(RunSetup(source));
+    EXPECT_EQ(ReadFile(at.InstallPath + "ToSend_1"), "my file of that name");
+    EXPECT_THAT(ReadOwnership(at.InstallPath).kept_aside,
+                Contains(KeptAside{"Temp/Mail/ToSend", "ToSend_1"}));
 }
 
 // A shortcut that Linkor could not make is named, and the installation is not called complete. A user's own
