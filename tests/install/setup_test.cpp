@@ -18,6 +18,7 @@
 #include "recordfile/store_error.h"
 #include "saveas/save_template.h"
 #include "services/associations.h"
+#include "services/help_page.h"
 #include "services/markers.h"
 #include "setup_fixture.h"
 #include "support/renames.h"
@@ -438,6 +439,37 @@ TEST_F(Installing, KeepsALinkInTheWayAsideAndNothingWritesOrDeletesThroughOne) {
             EXPECT_TRUE(kept.startsWith(folder.InstallPath + left)) << left.toStdString();
         EXPECT_EQ(ContentsBelow(photos), before);
     }
+}
+
+// A link is never Tavu's, also where an earlier installation had a file of Tavu's: one at a file that the
+// programs write as they run is kept aside on a reinstall, and one at the record, even to another
+// installation's record, is not read as this folder's, so the user's programs of Tavu's names stay the
+// user's.
+TEST_F(Installing, TakesNoLinkAtARunTimeFileOrAtItsRecordForTavus) {
+    const QString page = InHome("mine/page.htm");
+    WriteFile(page, "my page");
+    InstallInto(at);
+    const QString help = HelpPagePath(at);
+    KillFile(help);
+    ASSERT_TRUE(QFile::link(page, help));
+    Deliver();
+    EXPECT_THAT(InstallWithOutcome(at).kept_aside,
+                ElementsAre(help.sliced(at.InstallPath.size()) + " \u2192 " +
+                            InsertBeforeExtension(GetFileName(help), "_1")));
+    EXPECT_FALSE(IsLink(help));
+    EXPECT_EQ(ReadFile(page), "my page");
+
+    const Installation other(InHome("other"));
+    MakeFolderTree(other.InstallPath);
+    for (const QString& program : kInstalledPrograms)
+        WriteFile(other.InstallPath + program, "mine", {.executable = true});
+    ASSERT_TRUE(QFile::link(at.InstallPath + kInstalledFilesList, other.InstallPath + kInstalledFilesList));
+    Deliver();
+    EXPECT_THAT(InstallWithOutcome(other).kept_aside,
+                UnorderedElementsAre("Installed.dat \u2192 Installed_1.dat", "Tavu \u2192 Tavu_1",
+                                     "Template \u2192 Template_1", "Mail \u2192 Mail_1"));
+    for (const QString& program : kInstalledPrograms)
+        EXPECT_EQ(ReadFile(other.InstallPath + program + "_1"), "mine");
 }
 
 // The same outside the installation folder, in each of Tavu's places there: a link in the place of one of its
