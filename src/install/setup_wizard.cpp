@@ -247,7 +247,8 @@ private:
         QStringList moved;
         for (const QString& entry : kept_aside) {
             if (links.contains(entry)) {
-                shown_links << entry + " (" + Tr(Text::SetupLinkLeadsTo) + ' ' + links.value(entry) + ')';
+                // Where it leads on a line of its own, so that a long path never hides the new name.
+                shown_links << entry << "(" + Tr(Text::SetupLinkLeadsTo) + ' ' + links.value(entry) + ')';
             } else if (moved_out.contains(entry)) {
                 moved << entry;
             } else {

@@ -786,7 +786,7 @@ TEST_F(Wizard, TellsOfEachThingKeptAsideOnceForWhatItIs) {
             "damaged or not Tavu's own. They have been kept under a new name:\n"
             "Settings.dat \u2192 Settings_1.dat\n\n"
             "These links stood in Tavu's way. Tavu did not follow them, and kept them under a new name:\n"
-            "Temp/Verzamel \u2192 Verzamel_1 (a link to " +
+            "Temp/Verzamel \u2192 Verzamel_1\n(a link to " +
             photos + ")\n\n" +
             "These files lay in Tavu's work folders, which Tavu empties. They have been moved into its "
             "folder:\nTemp/Mail/ToSend \u2192 " +
