@@ -566,14 +566,22 @@ TEST_F(Installing, TheProgramsEmptyNoWorkFolderThroughALink) {
 // Stopped before any rename of a Setup, the first included, and then run again from what is left of the
 // delivery; the uninstaller after it. Every byte of the user's stays, and nothing of Tavu's does.
 TEST_F(Installing, StoppedAtAnyStepAndRunAgainLosesNothingOfTheUsers) {
+    // Outside the folder too: a file of the user's where the uninstaller goes.
+    const QString uninstaller = SystemFolder() + kUninstallerProgram;
+    const auto place_users_uninstaller = [&] {
+        MakeFolderTree(SystemFolder());
+        WriteFile(uninstaller, "the user's own");
+    };
     int renames = 0;
     {
+        place_users_uninstaller();
         const UsersThings users(at);
         const RenameHooked counting(StopAtRename(-1, &renames));
         InstallWithOutcome(at);
     }
     ASSERT_GT(renames, 20);
     Uninstall(RegisteredInstallation());
+    for (const QString& name : ListFiles(SystemFolder())) KillFile(SystemFolder() + name);
 
     // Each step of the first part, where the user's things are moved out of the way, then a spread of the
     // copies and the registration.
@@ -585,6 +593,7 @@ TEST_F(Installing, StoppedAtAnyStepAndRunAgainLosesNothingOfTheUsers) {
         SCOPED_TRACE(stop);
         const Installation folder(InHome(QString("folder %1").arg(stop)));
         Deliver();
+        place_users_uninstaller();
         const UsersThings users(folder);
         ChildProcess stopped([&] {
             UseLanguage(ReadLanguage(source, "English"));
@@ -617,6 +626,15 @@ TEST_F(Installing, StoppedAtAnyStepAndRunAgainLosesNothingOfTheUsers) {
         // are Tavu's, and go.
         for (const QString& made : FoldersBelow(folder.InstallPath))
             EXPECT_THAT(users.folders, Contains(made));
+        // The user's uninstaller is there once, under a new name, and named; Tavu's is gone.
+        QStringList users_uninstaller;
+        for (const QString& name : ListFiles(SystemFolder())) {
+            if (ReadFile(SystemFolder() + name) == "the user's own")
+                users_uninstaller << SystemFolder() + name;
+        }
+        EXPECT_THAT(users_uninstaller, ElementsAre(uninstaller + "_1"));
+        EXPECT_THAT(removed.kept, Contains(uninstaller + "_1"));
+        for (const QString& name : ListFiles(SystemFolder())) KillFile(SystemFolder() + name);
     }
 }
 
