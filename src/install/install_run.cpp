@@ -28,10 +28,14 @@ namespace {
 // Beside Setup in the folder that it was started from.
 const QString kStartedSetupNote = QStringLiteral("Setup.dat");
 
-void WriteStartedSetup(const QString& source_folder, const Installation& installation) {
+// False where a file of the user's has the note's name: that is never written over.
+bool WriteStartedSetup(const QString& source_folder, const Installation& installation) {
+    const QString path = source_folder + kStartedSetupNote;
+    if (NameIsTaken(path) && (IsLink(path) || !IsOwnRecordFile(path))) return false;
     RecordFile note(ProductHeader(), FileKey(), RecordFile::Layout::Append);
     note.Add(kAppendIndex, {.values = {Literal(installation.InstallPath), Literal(LanguageTable().name)}});
-    WriteFile(source_folder + kStartedSetupNote, note.Serialize(), {.follow_link = false});
+    WriteFile(path, note.Serialize(), {.follow_link = false});
+    return true;
 }
 
 // What becomes of a file that is in the way.
@@ -475,8 +479,9 @@ InstallOutcome Install(const QString& source_folder, const Installation& install
         }
     };
     record([&] { mover.Record(); });
+    bool noted = false;
     try {
-        WriteStartedSetup(source_folder, installation);
+        noted = WriteStartedSetup(source_folder, installation);
     } catch (const FileError&) {
         // from a folder that may not be written, nothing is moved but copied
     }
@@ -497,7 +502,7 @@ InstallOutcome Install(const QString& source_folder, const Installation& install
     if (!RegisterFolder(installation)) failed << RegistryFile();
     if (!RegisterVerbs(installation, InstalledMenu(installation))) failed << MimeAppsFile();
     record([&] { mover.Finish(); });
-    if (failed.isEmpty()) KillFile(source_folder + kStartedSetupNote);
+    if (noted && failed.isEmpty()) KillFile(source_folder + kStartedSetupNote);
     return mover.Outcome();
 }
 

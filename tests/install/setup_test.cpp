@@ -36,14 +36,17 @@ using testing::UnorderedElementsAreArray;
 using Installing = DeliveryTest;
 
 TEST_F(Installing, TakesTheDeliveryAndLanguageFilesAndLeavesTheRest) {
-    for (const char* name : {"holiday.jpg", "notes.dat", "Frysk.LNG", "Tavu.dat", "msvbvm60.dll"}) {
+    for (const char* name :
+         {"holiday.jpg", "notes.dat", "Setup.dat", "Frysk.LNG", "Tavu.dat", "msvbvm60.dll"}) {
         WriteFile(source + name, name);
     }
     WriteFile(SystemFolder() + "ijl15.dll", "older");
     WriteFirstStartMarker();
     EXPECT_THAT(InstallInto(at, "Nederlands"), IsEmpty());
 
-    EXPECT_THAT(FilesBelow(source), UnorderedElementsAre("Setup", "Linkor", "holiday.jpg", "notes.dat"));
+    EXPECT_THAT(FilesBelow(source),
+                UnorderedElementsAre("Setup", "Linkor", "holiday.jpg", "notes.dat", "Setup.dat"));
+    EXPECT_EQ(ReadFile(source + "Setup.dat"), "Setup.dat");
     for (const QString& file : FilesBelow(TAVU_DEFAULTS_DIR)) {
         EXPECT_THAT(FilesBelow(at.InstallPath), Contains(file));
     }
