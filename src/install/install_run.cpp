@@ -99,10 +99,14 @@ QString MimeIconFile() { return DataHome() + "icons/hicolor/scalable/mimetypes/a
 // One of the hidden entries that leads to one of Tavu's programs, of this installation or another.
 bool IsOwnVerbEntry(const QString& path) {
     if (IsLink(path) || !FileExists(path)) return false;
-    const KeyFile entry = KeyFile::Read(path);
-    const ShellCommand command = ShellCommand::FromExecLine(entry.Value(kEntryGroup, "Exec"));
-    return entry.Value(kEntryGroup, "NoDisplay") == "true" &&
-           kInstalledPrograms.contains(GetFileName(command.program));
+    try {
+        const KeyFile entry = KeyFile::Read(path);
+        const ShellCommand command = ShellCommand::FromExecLine(entry.Value(kEntryGroup, "Exec"));
+        return entry.Value(kEntryGroup, "NoDisplay") == "true" &&
+               kInstalledPrograms.contains(GetFileName(command.program));
+    } catch (const FileError&) {
+        return false;
+    }
 }
 
 bool IsOwnMimePackage(const QString& path) {
