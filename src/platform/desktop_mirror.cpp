@@ -64,7 +64,7 @@ public:
             UpdateFile(folder + name, file.Bytes());
         }
         for (const QString& name : ListFiles(folder, {kEntryExtension})) {
-            if (name.startsWith(kVerbEntryPrefix) && !entries_.contains(name)) UpdateFile(folder + name, {});
+            if (IsVerbEntryName(name) && !entries_.contains(name)) UpdateFile(folder + name, {});
         }
     }
 

@@ -155,6 +155,13 @@ bool IsLink(const QString& path) {
     return lstat(EncodeName(path), &status) == 0 && S_ISLNK(status.st_mode);
 }
 
+std::optional<QString> LinkTarget(const QString& path) {
+    std::error_code error;
+    const std::filesystem::path target = std::filesystem::read_symlink(EncodeName(path).constData(), error);
+    if (error) return std::nullopt;
+    return DecodeName(QByteArray::fromStdString(target.native()));
+}
+
 bool IsProgramFile(const QString& path) {
     struct stat status {};
     return lstat(EncodeName(path), &status) == 0 && S_ISREG(status.st_mode) &&

@@ -62,6 +62,8 @@ bool FolderExists(const QString& path);
 // True when anything has this name, also an unreadable file or a link that leads nowhere.
 bool NameIsTaken(const QString& path);
 bool IsLink(const QString& path);
+// Where a link leads, as it is written in it; nothing for what is no link.
+std::optional<QString> LinkTarget(const QString& path);
 // A regular file, not a link to one, that its owner may run.
 bool IsProgramFile(const QString& path);
 std::optional<FileStamp> StampOf(const QString& path);

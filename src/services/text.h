@@ -547,8 +547,18 @@ enum class Text {
     TidiedControls = 426,
     NamesNotStorable = 427,
     TypedFileName = 428,
+
+    // Setup started again after its delivery was moved
+    SetupDeliveryGone = 429,
+    SetupDeliveryGoneTitle = 430,
+
+    // Setup's words on what it kept aside, and on an installation that is not complete
+    SetupKeptLinks = 431,
+    SetupLinkLeadsTo = 432,
+    SetupMovedOut = 433,
+    SetupIncompleteAdvice = 434,
 };
 
-inline constexpr int kTextCount = 428;
+inline constexpr int kTextCount = 434;
 
 }  // namespace tavu
