@@ -302,6 +302,8 @@ bool CreatePath(QString& path) {
 
 InstallOutcome Install(const QString& source_folder, const Installation& installation,
                        const InstallProgress& progress) {
+    GuardTavusPlaces(installation);
+    TidyLeftOverWrites();
     Mover mover(installation);
     QStringList& failed = mover.Outcome().failed;
     try {

@@ -32,13 +32,15 @@ QString DataHome() { return FolderFromEnvironment("XDG_DATA_HOME", HomeFolder() 
 
 QString ConfigFolder() { return ConfigHome() + "tavu/"; }
 
+QString WindowsFolder() { return DataHome() + "kestrane/"; }
+
 QString GetSystemPath(const QString& keyword, FolderKeywords keywords) {
     const QString word = keyword.toUpper();
     const QString start_menu = "STARTMENU\\PROGRAMMA'S";
     const bool installer = keywords == FolderKeywords::Installer;
 
-    if (word == "WINDOWS") return MadeFolder(DataHome() + "kestrane");
-    if (word == "SYSTEM") return MadeFolder(DataHome() + "kestrane/system");
+    if (word == "WINDOWS") return MadeFolder(WithoutSlash(WindowsFolder()));
+    if (word == "SYSTEM") return MadeFolder(WindowsFolder() + "system");
     if (word == "MIJN DOCUMENTEN") return UserFolder(QStandardPaths::DocumentsLocation);
     if (word == "PROGRAM FILES") return HomeFolder() + ".local/opt";
     if (word == "RECENT") return WithoutSlash(DataHome());
