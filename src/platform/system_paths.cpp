@@ -20,7 +20,12 @@ QString UserFolder(QStandardPaths::StandardLocation location, const QString& fal
     return WithoutSlash(FolderExists(folder) ? folder : fallback);
 }
 
-QString MadeFolder(const QString& folder) { return MakeFolderTree(folder) ? folder : QString(); }
+// Also where it cannot be made, as in the place of a link: what is written there then fails and is told,
+// rather than going to the root folder.
+QString MadeFolder(const QString& folder) {
+    MakeFolderTree(folder);
+    return folder;
+}
 
 }  // namespace
 
