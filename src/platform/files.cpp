@@ -356,7 +356,8 @@ bool KillFilesBelow(const QString& base, const QString& folder, const QStringLis
             all = all && errno == ENOENT;
             continue;
         }
-        const bool deleted = !S_ISDIR(status.st_mode) &&
+        // Tavu makes no links, so one is the user's.
+        const bool deleted = !S_ISDIR(status.st_mode) && !S_ISLNK(status.st_mode) &&
                              (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 &&
                              unlinkat(at.Number(), entry, 0) == 0;
         all = all && deleted;

@@ -131,7 +131,7 @@ bool DeleteLeftOverClaim(const QString& path);
 
 // Deletes the named files of `folder`, as KillFile does, only when every folder on the way from `base` down
 // to it is a real folder. The way to `base` itself may pass a link: it is the one the user chose. Nothing is
-// deleted through a link below it. False when the way holds a link or a file stayed.
+// deleted through a link below it, nor is a link deleted. False when the way holds a link or a file stayed.
 bool KillFilesBelow(const QString& base, const QString& folder, const QStringList& names);
 
 // Gives a file, or a link, the first free name after its own in its folder ("a_1.desktop", "a_2.desktop",

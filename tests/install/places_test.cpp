@@ -20,6 +20,7 @@
 #include "services/help_page.h"
 #include "services/markers.h"
 #include "setup_fixture.h"
+#include "support/renames.h"
 #include "support/throw_away_home.h"
 
 namespace tavu {
@@ -214,6 +215,78 @@ TEST_F(Roads, RefuseALinkInAPlaceOutsideTheFolderAndSaySo) {
     EXPECT_FALSE(CreateShellLink(MenuFolder() + "Tavu.desktop", {.target = at.InstallPath + "Tavu"}));
 
     EXPECT_EQ(ContentsBelow(user), before);
+    GuardPlaces({});
+}
+
+// A write that was stopped before its rename, in a process of its own.
+void StopBeforeTheRename(const QString& path, const Installation& installation) {
+    MakeFolderTree(GetFolderOfPath(path));
+    ChildProcess stopped([&] {
+        GuardTavusPlaces(installation);
+        const RenameHooked killed(StopAtRename(0));
+        WriteFile(path, "new");
+    });
+    ASSERT_EQ(stopped.Wait(), 0);
+}
+
+// The siblings that those writes left beside the paths, with their bytes. Tavu's and the user's are named
+// apart, also in one folder.
+QMap<QString, QByteArray> SiblingsBeside(const QStringList& paths, const QString& end) {
+    QMap<QString, QByteArray> siblings;
+    for (const QString& path : paths) {
+        const QString folder = GetFolderOfPath(path);
+        for (const QString& name : ListAllButFolders(folder)) {
+            if (name.startsWith(".tavu-") && name.endsWith(end))
+                siblings[folder + name] = ReadFile(folder + name);
+        }
+    }
+    return siblings;
+}
+
+enum class NextRun { Program, Setup, Uninstaller };
+
+class LeftOvers : public DeliveryTest, public testing::WithParamInterface<NextRun> {};
+std::string NameOf(const testing::TestParamInfo<NextRun>& param_info) {
+    const char* names[] = {"Program", "Setup", "Uninstaller"};
+    return names[static_cast<int>(param_info.param)];
+}
+INSTANTIATE_TEST_SUITE_P(, LeftOvers, testing::Values(NextRun::Program, NextRun::Setup, NextRun::Uninstaller),
+                         NameOf);
+
+// What a write into one of Tavu's places left when it was stopped before its rename is gone once a program
+// has started, Setup has run or the uninstaller has; what the user's own writes left stays.
+TEST_P(LeftOvers, InTavusPlacesGoAtTheNextRunAndTheUsersStay) {
+    InstallInto(at);
+    const QStringList ours{RegistryFile(),
+                           MimeAppsFile(),
+                           DataHome() + "applications/" + kVerbEntryPrefix + "0123.desktop",
+                           MenuFolder() + "Tavu.desktop",
+                           MimeTypeFiles().at(0),
+                           MimeTypeFiles().at(1),
+                           SystemFolder() + "ptavs.log",
+                           DesktopShortcutFile(),
+                           at.InstallPath + "Settings.dat",
+                           at.MailFolder + "a.jpg",
+                           at.QueueFolder + "a.tmp",
+                           at.ComprTempFolder + "a.tavu"};
+    const QStringList users{at.InstallPath + "holiday.jpg", GetFolderOfPath(DesktopShortcutFile()) + "b.jpg",
+                            HomeFolder() + "Pictures/c.jpg"};
+    for (const QString& path : ours + users) StopBeforeTheRename(path, at);
+    const auto users_siblings = SiblingsBeside(users, ".new");
+    ASSERT_EQ(users_siblings.size(), users.size());
+    ASSERT_EQ(SiblingsBeside(ours, ".part").size(), ours.size());
+
+    switch (GetParam()) {
+        case NextRun::Program: LocateInstallation(at.InstallPath); break;
+        case NextRun::Setup:
+            Deliver();
+            InstallInto(at);
+            break;
+        case NextRun::Uninstaller: Uninstall(RegisteredInstallation()); break;
+    }
+    EXPECT_THAT(SiblingsBeside(ours + users, ".part"), IsEmpty());
+    EXPECT_EQ(SiblingsBeside(ours + users, ".new"), users_siblings);
+    for (const QByteArray& bytes : users_siblings) EXPECT_EQ(bytes, "new");
     GuardPlaces({});
 }
 
