@@ -229,8 +229,11 @@ bool KillFile(const QString& path) {
         errno = ELOOP;
         return false;
     }
-    return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 &&
-           unlinkat(place->folder.Number(), place->name, 0) == 0;
+    if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+        errno = EACCES;
+        return false;
+    }
+    return unlinkat(place->folder.Number(), place->name, 0) == 0;
 }
 
 bool MakeFolder(const QString& path) {
@@ -242,6 +245,10 @@ bool MakeFolder(const QString& path) {
 bool RemoveFolder(const QString& path) {
     const auto place = OpenPlaceOf(EncodeName(WithoutSlash(path)));
     if (!place) return errno == ENOENT;
+    if (place->name.isEmpty()) {
+        errno = EBUSY;
+        return false;
+    }
     return unlinkat(place->folder.Number(), place->name, AT_REMOVEDIR) == 0 || errno == ENOENT;
 }
 

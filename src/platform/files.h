@@ -99,7 +99,7 @@ struct PlaceOfFile {
 };
 std::optional<PlaceOfFile> OpenPlaceOf(const QByteArray& path);
 
-// These three tell whether the wanted state holds afterwards, and never throw.
+// These three tell whether the wanted state holds afterwards, with errno set when not, and never throw.
 // A file without write permission is left alone; of a link only the link goes, and in a guarded place not
 // even that.
 bool KillFile(const QString& path);
