@@ -290,6 +290,19 @@ TEST_P(LeftOvers, InTavusPlacesGoAtTheNextRunAndTheUsersStay) {
     GuardPlaces({});
 }
 
+// Without the no-replace rename, as on exFAT, a folder of the user's where a file of Tavu's goes is kept
+// aside like a file, with all that is in it.
+TEST_F(Roads, WithoutTheNoReplaceRenameSetupKeepsAFolderOfTheUsersAside) {
+    ASSERT_TRUE(MakeFolderTree(at.InstallPath + "Tavu.svg"));
+    WriteFile(at.InstallPath + "Tavu.svg/mine.jpg", "the user's");
+    const RenameHooked exfat(WithoutNoReplace(), true);
+    const InstallOutcome outcome = InstallWithOutcome(at);
+    EXPECT_THAT(outcome.failed, IsEmpty());
+    EXPECT_THAT(outcome.kept_aside, testing::Contains("Tavu.svg \u2192 Tavu_1.svg"));
+    EXPECT_EQ(ReadFile(at.InstallPath + "Tavu_1.svg/mine.jpg"), "the user's");
+    EXPECT_TRUE(FileExists(at.InstallPath + "Tavu.svg"));
+}
+
 // The list of places holds all that Setup and the programs put into the installation folder and around it.
 TEST(TavusPlaces, HoldEveryFileAndFolderOfTavus) {
     const Installation at(InHome("programs/Tavu/"));
