@@ -54,8 +54,20 @@ int OpenRegularFile(const QString& path, Descriptor& descriptor) {
     return S_ISREG(status.st_mode) ? 0 : EINVAL;
 }
 
+// The guarded places as given, and each as the folder that holds it and its name there.
+struct GuardedPlace {
+    QByteArray holder;
+    QByteArray name;
+    TavusPlace::Kind kind;
+};
+
 QList<TavusPlace>& Places() {
     static QList<TavusPlace> places;
+    return places;
+}
+
+QList<GuardedPlace>& EncodedPlaces() {
+    static QList<GuardedPlace> places;
     return places;
 }
 
@@ -70,23 +82,21 @@ struct GuardedWay {
     QList<QByteArray> steps;
 };
 
-std::optional<GuardedWay> WayInPlace(const TavusPlace& place, const QByteArray& path) {
-    const QByteArray whole = EncodeName(WithoutSlash(place.path));
-    const qsizetype slash = whole.lastIndexOf('/');
-    if (slash < 0 || !path.startsWith(whole.first(slash + 1))) return std::nullopt;
-    GuardedWay way{whole.first(slash + 1), path.sliced(slash + 1).split('/')};
+std::optional<GuardedWay> WayInPlace(const GuardedPlace& place, const QByteArray& path) {
+    if (!path.startsWith(place.holder)) return std::nullopt;
+    GuardedWay way{place.holder, path.sliced(place.holder.size()).split('/')};
     way.steps.removeAll(QByteArray());
     if (way.steps.isEmpty()) return std::nullopt;
-    const QByteArray name = whole.sliced(slash + 1);
+    const QByteArray& first = way.steps.first();
     switch (place.kind) {
         case TavusPlace::Kind::Folder:
-            if (way.steps.first() != name) return std::nullopt;
+            if (first != place.name) return std::nullopt;
             break;
         case TavusPlace::Kind::File:
-            if (way.steps.size() != 1 || way.steps.first() != name) return std::nullopt;
+            if (way.steps.size() != 1 || first != place.name) return std::nullopt;
             break;
         case TavusPlace::Kind::NamesStartingWith:
-            if (way.steps.size() != 1 || !way.steps.first().startsWith(name)) return std::nullopt;
+            if (way.steps.size() != 1 || !first.startsWith(place.name)) return std::nullopt;
             break;
     }
     return way;
@@ -95,7 +105,7 @@ std::optional<GuardedWay> WayInPlace(const TavusPlace& place, const QByteArray& 
 // Of the places that hold the path the outermost, whose guard reaches furthest up.
 std::optional<GuardedWay> GuardedWayTo(const QByteArray& path) {
     std::optional<GuardedWay> found;
-    for (const TavusPlace& place : Places()) {
+    for (const GuardedPlace& place : EncodedPlaces()) {
         auto way = WayInPlace(place, path);
         if (way && (!found || way->holder.size() < found->holder.size())) found = std::move(way);
     }
@@ -372,7 +382,16 @@ bool KillFilesBelow(const QString& base, const QString& folder, const QStringLis
     return all;
 }
 
-void GuardPlaces(const QList<TavusPlace>& places) { Places() = places; }
+void GuardPlaces(const QList<TavusPlace>& places) {
+    Places() = places;
+    EncodedPlaces().clear();
+    for (const TavusPlace& place : places) {
+        const QByteArray whole = EncodeName(WithoutSlash(place.path));
+        const qsizetype slash = whole.lastIndexOf('/');
+        if (slash < 0 || slash + 1 == whole.size()) continue;  // neither a name nor a folder to hold it
+        EncodedPlaces() << GuardedPlace{whole.first(slash + 1), whole.sliced(slash + 1), place.kind};
+    }
+}
 
 const QList<TavusPlace>& GuardedPlaces() { return Places(); }
 
