@@ -182,8 +182,10 @@ namespace {
 
 // Deletes a left-over sibling that no write holds any more.
 void DeleteUnheld(int folder, const char* name) {
-    Descriptor file(openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    if (!file && errno == EACCES) file = Descriptor(openat(folder, name, O_WRONLY | O_NOFOLLOW | O_CLOEXEC));
+    // Never waits, not even for a pipe of that name.
+    constexpr int kOpen = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    Descriptor file(openat(folder, name, O_RDONLY | kOpen));
+    if (!file && errno == EACCES) file = Descriptor(openat(folder, name, O_WRONLY | kOpen));
     struct stat status {};
     if (!file || fstat(file.Number(), &status) != 0 || !S_ISREG(status.st_mode)) return;
     if (flock(file.Number(), LOCK_EX | LOCK_NB) == 0) unlinkat(folder, name, 0);
