@@ -462,6 +462,8 @@ bool CreatePath(QString& path) {
 
 InstallOutcome Install(const QString& source_folder, const Installation& installation,
                        const InstallProgress& progress) {
+    GuardTavusPlaces(installation);
+    TidyLeftOverWrites();
     // This folder's delivery went here in part already: what is gone from it was moved by that Setup.
     const auto started = FindStartedSetup(source_folder);
     Mover mover(source_folder, installation,

@@ -13,6 +13,7 @@
 #include "platform/mime_apps.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
+#include "platform/safe_file.h"
 #include "platform/system_paths.h"
 #include "services/associations.h"
 #include "services/markers.h"
@@ -91,6 +92,8 @@ void UninstallOutcome::Add(const RemovalOutcome& part) {
 }
 
 QList<UninstallStep> UninstallSteps(const std::optional<Installation>& installation) {
+    GuardTavusPlaces(installation);
+    TidyLeftOverWrites();
     const auto ownership = std::make_shared<const Ownership>(
         installation ? ReadOwnership(installation->InstallPath) : Ownership());
     QList<UninstallStep> steps;

@@ -188,6 +188,11 @@ QStringList ForgetMimeTypes() {
     return stays;
 }
 
+QStringList MimeTypeFiles() {
+    const QString file_name = MimeFileName(kCollectionType);
+    return {MimeDatabase() + "packages/" + file_name + ".xml", MimeIconsFolder() + file_name + ".svg"};
+}
+
 QString DesktopProgramFor(const QString& extension) {
     for (const MimeType& type : kMimeTypes) {
         if (type.extension == extension.toLower()) return OtherProgramsFor(type.name).value(0);

@@ -54,6 +54,26 @@ TEST_F(Viewer, DeleteAsksSparesReadOnlyFilesAndShowsTheSuccessor) {
     EXPECT_FALSE(IsEnabled("Command1"));
 }
 
+// With Tavu in a folder of photos, a photo in a linked album there, or one that is a link, is turned and
+// deleted as it is anywhere else: only Tavu's own folders and files there are guarded.
+TEST_F(Viewer, TurnsAndDeletesAPhotoThroughALinkInTheInstallationFolder) {
+    ASSERT_TRUE(QFile::link(InHome("p"), at.InstallPath + "album"));
+    ASSERT_TRUE(QFile::link(b, at.InstallPath + "linked.bmp"));
+    state.settings.SetAskBefore({});
+    state.RotateSaveSetting = true;
+    const QByteArray untouched = ReadFile(b);
+    StartOn(at.InstallPath + "linked.bmp");
+    Press(Qt::Key_R);
+    window->close();
+    EXPECT_NE(ReadFile(b), untouched);
+    EXPECT_TRUE(IsLink(at.InstallPath + "linked.bmp"));
+
+    StartOn(at.InstallPath + "album/img11.gif");
+    Press(Qt::Key_Delete);
+    EXPECT_FALSE(NameIsTaken(c));
+    EXPECT_EQ(Panel(1), at.InstallPath + "album/img2.jpg");
+}
+
 TEST_F(Viewer, AHandOverWaitsForAnOpenQuestion) {
     StartOn(a);
     user.In("", [&](QWidget& question) {
