@@ -547,8 +547,17 @@ enum class Text {
     TidiedControls = 426,
     NamesNotStorable = 427,
     TypedFileName = 428,
+
+    // The folder under the viewer, when another program changes it
+    PictureIsGone = 429,
+    PictureIsDenied = 430,
+    TurnNotStoredChanged = 431,
+    TurnNotStoredGone = 432,
+    FolderIsGone = 433,
+    FolderIsDenied = 434,
+    FolderIsUnreadable = 435,
 };
 
-inline constexpr int kTextCount = 428;
+inline constexpr int kTextCount = 435;
 
 }  // namespace tavu

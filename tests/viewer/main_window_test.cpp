@@ -1,5 +1,8 @@
+#include <unistd.h>
+
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QMenu>
 #include <QPushButton>
 
@@ -52,6 +55,71 @@ TEST_F(Viewer, DeleteAsksSparesReadOnlyFilesAndShowsTheSuccessor) {
     Press(Qt::Key_Delete);
     EXPECT_EQ(ListPictures(InHome("p")), QStringList{"img2.jpg"});
     EXPECT_FALSE(IsEnabled("Command1"));
+}
+
+// Another program adds and removes photos while one is shown; the neighbours stay those of the one on screen.
+TEST_F(Viewer, StepsFromThePhotoOnScreenWhateverAnotherProgramChanged) {
+    const auto photo = [](const QString& name) { return InHome("f/" + name + ".jpg"); };
+    for (int i = 1; i <= 10; ++i) WritePicture(photo(QString("p%1").arg(i, 2, 10, QChar('0'))), QSize(8, 8));
+    state.settings.SetAskBefore({});
+    StartOn(photo("p05"));
+    const std::pair<std::function<void()>, std::pair<Qt::Key, QString>> steps[] = {
+        {[&] { KillFile(photo("p05")); }, {Qt::Key_Right, "p06"}},
+        {[&] {
+             for (int i = 1; i <= 5; ++i) WritePicture(photo(QString("a%1").arg(i)), QSize(8, 8));
+         },
+         {Qt::Key_Right, "p07"}},
+        {[&] { KillFile(photo("p07")); }, {Qt::Key_Left, "p06"}},
+        {[&] { KillFile(photo("p06")); }, {Qt::Key_Left, "p04"}},
+        {[] {}, {Qt::Key_Delete, "p08"}},  // the viewer's own Delete shows the successor
+        {[&] { KillFile(photo("p09")); }, {Qt::Key_Right, "p10"}},
+        {[] {}, {Qt::Key_Delete, "a1"}},  // and after the last, the first
+        {[&] { KillFile(photo("a1")); }, {Qt::Key_Left, "p08"}},
+    };
+    for (const auto& [change, step] : steps) {
+        change();
+        Press(step.first);
+        EXPECT_EQ(Panel(1), photo(step.second));
+    }
+}
+
+TEST_F(Viewer, SaysThatAPhotoIsGoneAndThatAFolderWentAway) {
+    StartOn(a);
+    KillFile(a);
+    user.Reads(a + ' ' + Tr(Text::PictureIsGone));
+    Press(Qt::Key_R);
+    Press(Qt::Key_Right);
+    EXPECT_EQ(Panel(1), b);
+
+    const auto& label = Find<QLabel>(*window, "NoPictures");
+    ASSERT_TRUE(QDir().rename(InHome("p"), InHome("renamed")));
+    Press(Qt::Key_Right);
+    EXPECT_TRUE(label.isVisible());
+    EXPECT_EQ(label.text(), InHome("p/") + '\n' + Tr(Text::FolderIsGone));
+    EXPECT_EQ(Panel(1), "");
+    EXPECT_FALSE(Item(Text::Print).isEnabled());
+
+    // An empty folder is still only empty.
+    user.Chooses(InHome("renamed/img11.gif"));
+    Choose(Text::Open);
+    EXPECT_EQ(Panel(1), InHome("renamed/img11.gif"));
+    for (const QString& name : ListPictures(InHome("renamed"))) KillFile(InHome("renamed/" + name));
+    Press(Qt::Key_Right);
+    EXPECT_EQ(label.text(), Tr(Text::NoPictures));
+}
+
+TEST_F(Viewer, SaysThatAPhotoOrAFolderMayNotBeRead) {
+    if (geteuid() == 0) GTEST_SKIP() << "Root may read anything";
+    QFile::setPermissions(b, {});
+    user.Reads(b + ' ' + Tr(Text::PictureIsDenied));
+    StartOn(a);
+    Press(Qt::Key_Right);
+    EXPECT_EQ(Panel(1), c);
+
+    QFile::setPermissions(InHome("p"), {});
+    Press(Qt::Key_Right);
+    EXPECT_EQ(Find<QLabel>(*window, "NoPictures").text(), InHome("p/") + '\n' + Tr(Text::FolderIsDenied));
+    QFile::setPermissions(InHome("p"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 TEST_F(Viewer, AHandOverWaitsForAnOpenQuestion) {

@@ -31,7 +31,8 @@ void Form1::OpenHandedOverFile(const QString& path) {
     if (!path.isEmpty() && GoTo(path, HasExtension(path, kCollectionExtension))) Step(Direction::Stay);
 }
 
-// An unreadable picture is passed over in the direction of travel, for one round at most.
+// An unreadable picture is passed over in the direction of travel, for one round at most. One that another
+// program removed after the folder was read is passed over without a word, as if it had not been listed.
 void Form1::Step(Direction direction) {
     turning_.Reset();
     heading_ = direction == Direction::Back ? Direction::Back : Direction::Forward;
@@ -42,14 +43,17 @@ void Form1::Step(Direction direction) {
             Show(position_.Path());
             return DecodeNeighbours();
         } catch (const UnreadablePicture& why) {
-            ShowUnreadable(position_.Path(), why);
+            if (why.cause == UnreadablePicture::Cause::Gone) {
+                position_.Refresh();
+            } else {
+                ShowUnreadable(position_.Path(), why);
+            }
             position_.Move(heading_);
         }
     }
     CurrentPicture.clear();
     controls_.view->Clear();
-    controls_.no_pictures->show();
-    controls_.ShowStatus({}, {}, {}, {});
+    controls_.ShowNoPictures(position_.CurrentFolder(), position_.Fault());
     SetControlsForFolder();
 }
 
@@ -83,14 +87,15 @@ void Form1::DecodeNeighbours() {
 }
 
 void Form1::Turn(int quarter) {
+    const QString path = CurrentPicture;
     bool counted = false;
     try {
-        turning_.Turn(CurrentPicture, quarter, state_.RotateSaveSetting);
+        turning_.Turn(path, quarter, state_.RotateSaveSetting);
         counted = true;
-        Show(CurrentPicture);
+        if (CurrentPicture == path) Show(path);  // else the view has followed a change made elsewhere
     } catch (const UnreadablePicture& why) {
         if (counted) turning_.Reset();  // a turn that nobody saw is neither stored nor built upon
-        ShowUnreadable(CurrentPicture, why);
+        ShowUnreadable(path, why);
     }
 }
 
