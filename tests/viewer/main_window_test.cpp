@@ -86,10 +86,11 @@ TEST_F(Viewer, StepsFromThePhotoOnScreenWhateverAnotherProgramChanged) {
 TEST_F(Viewer, SaysThatAPhotoIsGoneAndThatAFolderWentAway) {
     StartOn(a);
     KillFile(a);
-    user.Reads(a + ' ' + Tr(Text::PictureIsGone));
+    user.Reads(a + ' ' + Tr(Text::PictureIsGone)).Reads(a + ' ' + Tr(Text::PictureIsGone));
     Press(Qt::Key_R);
-    Press(Qt::Key_Right);
-    EXPECT_EQ(Panel(1), b);
+    EXPECT_EQ(Panel(1), a);
+    Choose(Text::Print);
+    EXPECT_EQ(Panel(1), b);  // after a command the view follows
 
     const auto& label = Find<QLabel>(*window, "NoPictures");
     ASSERT_TRUE(QDir().rename(InHome("p"), InHome("renamed")));

@@ -36,11 +36,12 @@ void Form1::RunCommand(const std::function<void()>& command) {
     command();
 
     // It may have saved beside the picture on screen, or over it; or another program may have changed or
-    // removed that meanwhile.
+    // removed that. The view follows.
     position_.Refresh();
     position_.MoveTo(GetFileName(CurrentPicture));
-    if (path == CurrentPicture && StampOf(path) != before) {
-        if (FileExists(path)) selection_.RenewCopy(path);
+    const auto after = StampOf(path);
+    if (!path.isEmpty() && path == CurrentPicture && (!after || after != before)) {
+        if (after) selection_.RenewCopy(path);
         Step(Direction::Stay);
     }
     SetControlsForFolder();
