@@ -24,24 +24,31 @@ Text ReasonFor(BadCollection::Flaw flaw) {
     return Text::CollectionDamaged;
 }
 
-void Unpack(const Collection& collection, const QString& path, const QString& folder, Text caption,
-            Text description, QWidget* parent) {
-    RunAndReport(parent, Tr(caption) + "...", Tr(description) + ": " + GetFileName(path) + '.',
-                 [&](Progress& progress) { return ExtractCollectionFile(collection, folder, progress); });
+JobOutcome Unpack(const Collection& collection, const QString& path, const QString& folder, Text caption,
+                  Text description, QWidget* parent) {
+    return RunAndReport(
+        parent, Tr(caption) + "...", Tr(description) + ": " + GetFileName(path) + '.',
+        [&](Progress& progress) { return ExtractCollectionFile(collection, folder, progress); });
 }
 
 }  // namespace
 
-bool ReadFileListOV(const Installation& installation, const QString& path, QWidget* parent) {
+std::optional<QStringList> ReadFileListOV(const Installation& installation, const QString& path,
+                                          QWidget* parent) {
     const auto collection = OpenCollectionFile(path);
-    if (!collection) return false;
+    if (!collection) return std::nullopt;
     const QString& folder = installation.CollectionFolder;
     MakeFolderTree(folder);
     QStringList left = ListFiles(folder);
     if (GetFolderOfPath(path) == folder) left.removeAll(GetFileName(path));
     DeleteWorkFiles(installation, folder, left);
-    Unpack(*collection, path, folder, Text::OpeningCollectionTitle, Text::OpeningCollection, parent);
-    return true;
+    // What the folder holds besides is not the collection's: an earlier one's photo that could not be
+    // deleted, or, where a link took the folder's place, the user's own.
+    const JobOutcome outcome =
+        Unpack(*collection, path, folder, Text::OpeningCollectionTitle, Text::OpeningCollection, parent);
+    const bool failed = outcome.stopped || !outcome.failed.isEmpty();
+    if (outcome.written.isEmpty() && failed) return std::nullopt;
+    return outcome.written;
 }
 
 bool ReadFileListVU(const QString& path, const QString& folder, QWidget* parent) {

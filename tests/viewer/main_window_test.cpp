@@ -6,6 +6,9 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include <cerrno>
+#include <filesystem>
+
 #include "saveas/packing.h"
 #include "services/file_sizes.h"
 #include "services/settings.h"
@@ -79,7 +82,7 @@ TEST_F(Viewer, StepsFromThePhotoOnScreenWhateverAnotherProgramChanged) {
     for (const auto& [change, step] : steps) {
         change();
         Press(step.first);
-        EXPECT_EQ(Panel(1), photo(step.second));
+        EXPECT_EQ(Panel(1), photo(step.second)) << step.second.toStdString();
     }
 }
 
@@ -156,6 +159,40 @@ TEST_F(Viewer, OpensAndUnpacksACollectionAndStaysPutForAFalseOne) {
 
     Choose(Text::Exit);
     EXPECT_EQ(state.settings.LastFolder(), "");
+}
+
+// Whatever the collection's folder holds besides, and whatever a link in its place leads to, is not the
+// collection.
+TEST_F(Viewer, ShowsOnlyWhatWasUnpackedOfACollectionAndNamesTheCause) {
+    Progress unseen;
+    const QString collection = InHome("Coll2.tavu");
+    WritePicture(InHome("packed/p5-1.jpg"), QSize(8, 8));
+    WritePicture(InHome("packed/p5-2.jpg"), NoisyPhoto({300, 200}));
+    PackFolder(InHome("packed/"), collection, unseen);
+    QFile::setPermissions(WritePicture(at.CollectionFolder + "p1-1.jpg"), QFile::ReadOwner);  // not deleted
+    StartOn(b);
+    user.Chooses(collection)
+        .Reads(Tr(Text::FilesNotWritten) + ":\np5-2.jpg: " + ReasonText(FileError::Cause::DiskFull))
+        .Chooses(b);
+    {
+        const FullDisk full(4096);
+        Choose(Text::Open);
+    }
+    EXPECT_EQ(Panel(1), "[ Coll2.tavu ] -> p5-1.jpg");
+    EXPECT_FALSE(IsEnabled("Command1"));
+    Choose(Text::Open);
+
+    std::filesystem::remove_all(WithoutSlash(at.CollectionFolder).toStdString());
+    WritePicture(InHome("mine/p1-1.jpg"));
+    ASSERT_TRUE(QFile::link(InHome("mine"), WithoutSlash(at.CollectionFolder)));
+    const QString refused = Tr(Text::FilesNotWritten) + ":\np5-2.jpg: " +
+                            ReasonText(FileError(at.CollectionFolder + "p5-2.jpg", ELOOP).GetCause());
+    user.Chooses(collection).Reads(refused).Reads(refused);
+    Choose(Text::Open);
+    EXPECT_EQ(Panel(1), b);
+    window.emplace(state);
+    EXPECT_FALSE(window->Form_Load({Switch::OpenCollection, collection}));
+    EXPECT_EQ(ListPictures(InHome("mine")), QStringList{"p1-1.jpg"});
 }
 
 TEST_F(Viewer, RemembersItsFolderAndFallsBackOnHome) {

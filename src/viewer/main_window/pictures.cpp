@@ -11,13 +11,15 @@
 
 namespace tavu {
 
-// Moves the position to a picture, or to the first of a collection. A refused collection moves nothing.
+// Moves the position to a picture, or to the first of a collection, which shows what was unpacked of it and
+// nothing else. A refused collection, or one of which nothing could be unpacked, moves nothing.
 bool Form1::GoTo(const QString& path, bool is_collection) {
     if (is_collection) {
-        if (!ReadFileListOV(state_.installation, path, isVisible() ? this : nullptr)) return false;
+        auto unpacked = ReadFileListOV(state_.installation, path, isVisible() ? this : nullptr);
+        if (!unpacked) return false;
         collection_ = path;
         selection_.SetUnpackedCollection(path);
-        position_.SetFolder(state_.installation.CollectionFolder);
+        position_.SetFolder(state_.installation.CollectionFolder, std::move(unpacked));
     } else {
         collection_.clear();
         position_.SetFolder(GetFolderOfPath(path));
