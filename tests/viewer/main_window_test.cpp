@@ -103,12 +103,22 @@ TEST_F(Viewer, SaysThatAPhotoIsGoneAndThatAFolderWentAway) {
     EXPECT_EQ(Panel(1), "");
     EXPECT_FALSE(Item(Text::Print).isEnabled());
 
-    // An empty folder is still only empty.
-    user.Chooses(InHome("renamed/img11.gif"));
-    Choose(Text::Open);
-    EXPECT_EQ(Panel(1), InHome("renamed/img11.gif"));
-    for (const QString& name : ListPictures(InHome("renamed"))) KillFile(InHome("renamed/" + name));
+    const auto open = [&](const QString& photo) {
+        user.Chooses(photo);
+        Choose(Text::Open);
+        EXPECT_EQ(Panel(1), photo);
+    };
+    open(InHome("renamed/img11.gif"));
+    ASSERT_TRUE(QDir().rename(InHome("renamed"), InHome("elsewhere")));
+    ASSERT_TRUE(QFile::link("renamed", InHome("renamed")));  // leads to itself
     Press(Qt::Key_Right);
+    EXPECT_EQ(label.text(), InHome("renamed/") + '\n' + Tr(Text::FolderIsUnreadable));
+
+    // An emptied folder is still only empty.
+    open(InHome("elsewhere/img11.gif"));
+    state.settings.SetAskBefore({});
+    Press(Qt::Key_Delete);
+    Press(Qt::Key_Delete);
     EXPECT_EQ(label.text(), Tr(Text::NoPictures));
 }
 

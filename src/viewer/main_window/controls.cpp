@@ -115,6 +115,7 @@ QWidget* MainControls::MakeSurround() {
     no_pictures->setForegroundRole(QPalette::BrightText);
     surround->setAutoFillBackground(true);
     no_pictures->setAlignment(Qt::AlignCenter);
+    no_pictures->setWordWrap(true);
     no_pictures->hide();
     auto* layout = new QGridLayout(surround);
     layout->setContentsMargins(kGap, kGap, kGap, kGap);
