@@ -4,8 +4,9 @@
 
 namespace tavu {
 
-void FolderPosition::SetFolder(const QString& folder, std::optional<QStringList> only) {
-    only_ = std::move(only);
+void FolderPosition::SetFolder(const QString& folder, const std::optional<QStringList>& only) {
+    only_.reset();
+    if (only) only_.emplace(only->begin(), only->end());
     File1.SetFolder(folder);
     Filter();
     name_ = names_.value(0);

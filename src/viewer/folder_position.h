@@ -1,6 +1,8 @@
 // The pictures of one folder and a place among them.
 #pragma once
 
+#include <QSet>
+
 #include <optional>
 
 #include "picture/picture_types.h"
@@ -17,7 +19,7 @@ enum class Direction { Back = -1, Stay = 0, Forward = 1 };
 class FolderPosition {
 public:
     // The place goes to the first picture. With `only`, no other names count, whatever the folder holds.
-    void SetFolder(const QString& folder, std::optional<QStringList> only = std::nullopt);
+    void SetFolder(const QString& folder, const std::optional<QStringList>& only = std::nullopt);
     // Reads the folder again. False when it cannot be listed any more; Fault says why.
     bool Refresh();
 
@@ -40,7 +42,7 @@ private:
     QString NameAfter(Direction direction) const;
 
     FileList File1{PictureExtensions()};
-    std::optional<QStringList> only_;
+    std::optional<QSet<QString>> only_;
     QStringList names_;
     QString name_;  // empty before the first picture
     std::optional<FileError> fault_;

@@ -15,11 +15,11 @@ namespace tavu {
 // nothing else. A refused collection, or one of which nothing could be unpacked, moves nothing.
 bool Form1::GoTo(const QString& path, bool is_collection) {
     if (is_collection) {
-        auto unpacked = ReadFileListOV(state_.installation, path, isVisible() ? this : nullptr);
+        const auto unpacked = ReadFileListOV(state_.installation, path, isVisible() ? this : nullptr);
         if (!unpacked) return false;
         collection_ = path;
         selection_.SetUnpackedCollection(path);
-        position_.SetFolder(state_.installation.CollectionFolder, std::move(unpacked));
+        position_.SetFolder(state_.installation.CollectionFolder, unpacked);
     } else {
         collection_.clear();
         position_.SetFolder(GetFolderOfPath(path));
