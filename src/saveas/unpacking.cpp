@@ -2,6 +2,7 @@
 
 #include "picture/picture_types.h"
 #include "platform/file_list.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/text_coding.h"
 #include "saveas/folder_writer.h"
@@ -38,6 +39,14 @@ std::optional<QStringList> ReadFileListOV(const Installation& installation, cons
     const auto collection = OpenCollectionFile(path);
     if (!collection) return std::nullopt;
     const QString& folder = installation.CollectionFolder;
+    // Nothing would be written through it; one message says why, where each photo would be told apart.
+    for (const QString& place : {installation.TempFolder, folder}) {
+        if (!IsLink(WithoutSlash(place))) continue;
+        ShowError(Tr(Text::TheCollectionFile) + ": " + ShownName(path) + ' ' +
+                      Tr(Text::CollectionFolderIsALink) + '\n' + ShownName(WithoutSlash(place)),
+                  Tr(Text::ErrorTitle));
+        return std::nullopt;
+    }
     MakeFolderTree(folder);
     QStringList left = ListFiles(folder);
     if (GetFolderOfPath(path) == folder) left.removeAll(GetFileName(path));

@@ -556,8 +556,9 @@ enum class Text {
     FolderIsGone = 433,
     FolderIsDenied = 434,
     FolderIsUnreadable = 435,
+    CollectionFolderIsALink = 436,
 };
 
-inline constexpr int kTextCount = 435;
+inline constexpr int kTextCount = 436;
 
 }  // namespace tavu

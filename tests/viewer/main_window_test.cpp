@@ -6,7 +6,6 @@
 #include <QMenu>
 #include <QPushButton>
 
-#include <cerrno>
 #include <filesystem>
 
 #include "saveas/packing.h"
@@ -195,8 +194,7 @@ TEST_F(Viewer, ShowsOnlyWhatWasUnpackedOfACollectionAndNamesTheCause) {
     std::filesystem::remove_all(WithoutSlash(at.CollectionFolder).toStdString());
     WritePicture(InHome("mine/p1-1.jpg"));
     ASSERT_TRUE(QFile::link(InHome("mine"), WithoutSlash(at.CollectionFolder)));
-    const QString refused = Tr(Text::FilesNotWritten) + ":\np5-2.jpg: " +
-                            ReasonText(FileError(at.CollectionFolder + "p5-2.jpg", ELOOP).GetCause());
+    const QString refused = Tr(Text::CollectionFolderIsALink) + '\n' + WithoutSlash(at.CollectionFolder);
     user.Chooses(collection).Reads(refused).Reads(refused);
     Choose(Text::Open);
     EXPECT_EQ(Panel(1), b);
