@@ -4,16 +4,31 @@
 
 namespace tavu {
 
+namespace {
+
+// "name: why", where the reason is known.
+QStringList WithCauses(const JobOutcome& outcome) {
+    QStringList lines;
+    for (const QString& name : outcome.failed) {
+        const auto cause = outcome.failure_causes.constFind(name);
+        lines << (cause == outcome.failure_causes.cend() ? name : name + ": " + ReasonText(*cause));
+    }
+    return lines;
+}
+
+}  // namespace
+
 void ReportFailures(const JobOutcome& outcome) {
     ReportFiles({{Text::PhotosNotRead, outcome.unreadable},
                  {Text::NamesNotStorable, outcome.unstorable},
-                 {Text::FilesNotWritten, outcome.failed}});
+                 {Text::FilesNotWritten, WithCauses(outcome)}});
     ReportFiles(Text::EntriesLeftOut, outcome.left_out, Text::EntriesLeftOutTitle);
 }
 
 JobOutcome& operator+=(JobOutcome& outcome, const JobOutcome& more) {
     outcome.written += more.written;
     outcome.failed += more.failed;
+    outcome.failure_causes.insert(more.failure_causes);
     outcome.unreadable += more.unreadable;
     outcome.left_out += more.left_out;
     outcome.unstorable += more.unstorable;

@@ -557,8 +557,18 @@ enum class Text {
     SetupLinkLeadsTo = 432,
     SetupMovedOut = 433,
     SetupIncompleteAdvice = 434,
+
+    // The folder under the viewer, when another program changes it
+    PictureIsGone = 435,
+    PictureIsDenied = 436,
+    TurnNotStoredChanged = 437,
+    TurnNotStoredGone = 438,
+    FolderIsGone = 439,
+    FolderIsDenied = 440,
+    FolderIsUnreadable = 441,
+    CollectionFolderIsALink = 442,
 };
 
-inline constexpr int kTextCount = 434;
+inline constexpr int kTextCount = 442;
 
 }  // namespace tavu
