@@ -16,6 +16,7 @@
 
 #include "mail/client/smtp.h"
 #include "mail/compose_rules.h"
+#include "platform/dialog_keys.h"
 #include "platform/text_coding.h"
 #include "services/contacts.h"
 #include "services/controls.h"
@@ -143,6 +144,8 @@ private:
     }
 
     void SetUpControls() {
+        // Enter goes from field to field, as in a form; the mail goes with the button, or with Ctrl+Enter.
+        for (QLineEdit* field : {Text5, Text1, Text2}) MoveOnWithEnter(*field);
         Text3->setTabChangesFocus(true);
         Text4->setReadOnly(true);
         // One name a line, never broken: a long one can be scrolled to.

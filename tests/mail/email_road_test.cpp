@@ -34,7 +34,7 @@ void WritesSendsAndCloses(QWidget& window) {
     Box(window, "Text1").setText("bob@example.com , cas@example.com;");
     Box(window, "Text2").setText("Zomer in Ελλάδα");
     Find<QPlainTextEdit>(window, "Text3").setPlainText("Hello\n.\nBye");
-    QTest::keyClick(&Box(window, "Text2"), Qt::Key_Return);
+    QTest::keyClick(&Box(window, "Text2"), Qt::Key_Return, Qt::ControlModifier);
     EXPECT_EQ(Find<QPushButton>(window, "Command1").text(), "OK");
     EXPECT_TRUE(Find<QPushButton>(window, "Command2").isHidden());
     Clicks("Command1")(window);
@@ -178,6 +178,38 @@ TEST_F(EmailRoad, EachAttachedPhotoIsNamedWholeOnALineOfItsOwn) {
         expect_four_rows(shown);
         EXPECT_TRUE(shown.down_bar);
     }
+}
+
+// Enter goes from field to field and never sends: in the message it begins a new line. Ctrl+Enter sends, and
+// then Enter closes.
+TEST_F(EmailRoad, EnterMovesOnFromFieldToFieldAndCtrlEnterSends) {
+    const MailSink sink;
+    StoreSmtpPort(sink.Port());
+    QStringList focus;
+    const auto type = [&](const QString& text, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClicks(QApplication::focusWidget(), text);
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        focus << QApplication::focusWidget()->objectName();
+    };
+    user.In("Form6", Chooses(kAsTheyAre)).In("Form5", [&](QWidget& window) {
+        Box(window, "Text5").clear();
+        Box(window, "Text5").setFocus();
+        type("anna@example.nl", Qt::Key_Return);
+        type("bob@example.com", Qt::Key_Enter, Qt::KeypadModifier);
+        type("Zomer", Qt::Key_Return);
+        type("Hello", Qt::Key_Return);
+        EXPECT_EQ(sink.Count(), 0);
+        type("Bye", Qt::Key_Return, Qt::ControlModifier);
+        EXPECT_EQ(Find<QPushButton>(window, "Command1").text(), "OK");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_FALSE(window.isVisible());
+    });
+    Run(Kind::Email);
+    EXPECT_THAT(focus, ElementsAre("Text1", "Text2", "Text3", "Text3", "Command1"));
+    const ReceivedMail mail = sink.Message();
+    EXPECT_THAT(mail.recipients, ElementsAre("bob@example.com"));
+    EXPECT_EQ(mail.headers["Subject"], "Zomer");
+    EXPECT_EQ(mail.text, "Hello\r\nBye\r\n\r\n\r\n" + kNote + "\r\n");
 }
 
 // The first press tidies and tells, field by field; the message keeps its lines and tabs. The second sends
