@@ -21,12 +21,14 @@ QString ReportFolder() { return InHome(".sanitizer/"); }
 // The desktop's own sans-serif font, as its programs get it from fontconfig: GNOME's is Cantarell. So the
 // pass under that desktop also draws in a font whose metrics are not DejaVu's, where the machine has it.
 QByteArray FontConfigPreferring(const QString& family) {
-    QByteArray config = "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
-                        "<fontconfig>\n";
+    QByteArray config =
+        "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
+        "<fontconfig>\n";
     for (const char* generic : {"sans-serif", "sans serif", "sans"}) {
-        config += QString("  <match target=\"pattern\"><test qual=\"first\" name=\"family\"><string>%1</string>"
-                          "</test><edit name=\"family\" mode=\"prepend_first\" binding=\"strong\"><string>%2"
-                          "</string></edit></match>\n")
+        config += QString(
+                      "  <match target=\"pattern\"><test qual=\"first\" name=\"family\"><string>%1</string>"
+                      "</test><edit name=\"family\" mode=\"prepend_first\" binding=\"strong\"><string>%2"
+                      "</string></edit></match>\n")
                       .arg(generic, family)
                       .toUtf8();
     }
