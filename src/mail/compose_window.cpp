@@ -258,8 +258,7 @@ private:
         mailClient.SetFrom(Text5->text());
         mailClient.SetRecipient(NormaliseRecipients(Text1->text()));
         mailClient.SetSubject(Text2->text());
-        // A line break typed with Shift is sent as an ordinary one.
-        mailClient.SetMessage(MessageWithNote(WithoutControls(Text3->toPlainText())));
+        mailClient.SetMessage(MessageWithNote(Text3->toPlainText()));
         mailClient.SetAttachmentList(PathsOf(attachments_));
         mailClient.SetAsHTML(false);
         mailClient.SetUseAuthentication(false);

@@ -180,8 +180,8 @@ TEST_F(EmailRoad, EachAttachedPhotoIsNamedWholeOnALineOfItsOwn) {
     }
 }
 
-// Enter goes from field to field and never sends: in the message it begins a new line. Ctrl+Enter sends, and
-// then Enter closes.
+// Enter goes from field to field and never sends: in the message it begins a new line, as it does with Shift.
+// Ctrl+Enter sends, and then Enter closes.
 TEST_F(EmailRoad, EnterMovesOnFromFieldToFieldAndCtrlEnterSends) {
     const MailSink sink;
     StoreSmtpPort(sink.Port());
@@ -198,18 +198,19 @@ TEST_F(EmailRoad, EnterMovesOnFromFieldToFieldAndCtrlEnterSends) {
         type("bob@example.com", Qt::Key_Enter, Qt::KeypadModifier);
         type("Zomer", Qt::Key_Return);
         type("Hello", Qt::Key_Return);
+        type("Bye", Qt::Key_Return, Qt::ShiftModifier);
         EXPECT_EQ(sink.Count(), 0);
-        type("Bye", Qt::Key_Return, Qt::ControlModifier);
+        type("now", Qt::Key_Return, Qt::ControlModifier);
         EXPECT_EQ(Find<QPushButton>(window, "Command1").text(), "OK");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         EXPECT_FALSE(window.isVisible());
     });
     Run(Kind::Email);
-    EXPECT_THAT(focus, ElementsAre("Text1", "Text2", "Text3", "Text3", "Command1"));
+    EXPECT_THAT(focus, ElementsAre("Text1", "Text2", "Text3", "Text3", "Text3", "Command1"));
     const ReceivedMail mail = sink.Message();
     EXPECT_THAT(mail.recipients, ElementsAre("bob@example.com"));
     EXPECT_EQ(mail.headers["Subject"], "Zomer");
-    EXPECT_EQ(mail.text, "Hello\r\nBye\r\n\r\n\r\n" + kNote + "\r\n");
+    EXPECT_EQ(mail.text, "Hello\r\nBye\r\nnow\r\n\r\n\r\n" + kNote + "\r\n");
 }
 
 // The first press tidies and tells, field by field; the message keeps its lines and tabs. The second sends
