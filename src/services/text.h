@@ -547,8 +547,11 @@ enum class Text {
     TidiedControls = 426,
     NamesNotStorable = 427,
     TypedFileName = 428,
+
+    // A page or file that the desktop has no program to open: the help page, a web address
+    PageNotOpened = 429,
 };
 
-inline constexpr int kTextCount = 428;
+inline constexpr int kTextCount = 429;
 
 }  // namespace tavu
