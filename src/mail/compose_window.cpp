@@ -1,5 +1,6 @@
 #include "mail/compose_window.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QBoxLayout>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -9,10 +10,13 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QtMath>
 
 #include "mail/client/smtp.h"
 #include "mail/compose_rules.h"
+#include "platform/dialog_keys.h"
 #include "platform/text_coding.h"
 #include "services/contacts.h"
 #include "services/controls.h"
@@ -30,6 +34,8 @@ QStringList PathsOf(const Attachments& attachments) {
     return paths;
 }
 
+constexpr int kShownNames = 4;
+
 // The attached names, a whole number of them above the bar that scrolls to the end of a long one. A text's
 // own margin lies below its last line as well, where it would show the top of the next name, and the box
 // would take that margin for a line that does not fit; so the room beside the names is kept around the
@@ -45,16 +51,43 @@ public:
         viewport()->setBackgroundRole(QPalette::Window);
     }
 
-    // The frame and the margin take room too, and a line may be a fraction of a pixel high at a scale of
-    // 1.5; the box wants a pixel more than its lines to show the last of them.
-    void ShowLines(int lines) {
-        const qreal text = lines * QFontMetricsF(font()).lineSpacing() + 1;
-        setFixedHeight(qCeil(text) + viewportMargins().top() + contentsMargins().top() +
+    void ShowNames(const QStringList& names) {
+        setPlainText(names.join('\n'));
+        FitRows();
+    }
+
+protected:
+    void changeEvent(QEvent* event) override {
+        QPlainTextEdit::changeEvent(event);
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) FitRows();
+    }
+
+private:
+    // The box is as high as the first names as they are laid out: a name in another script is drawn in a
+    // font of its own, whose line may be taller than the box's font says. The frame and the margin take
+    // room too, and the box wants a pixel more than its lines to count the last of them as shown.
+    void FitRows() {
+        qreal rows = 0;
+        int counted = 0;
+        for (QTextBlock row = document()->begin(); row.isValid() && counted < kShownNames; row = row.next()) {
+            rows += document()->documentLayout()->blockBoundingRect(row).height();
+            ++counted;
+        }
+        rows += (kShownNames - counted) * RowHeight();
+        setFixedHeight(qCeil(rows + 1) + viewportMargins().top() + contentsMargins().top() +
                        contentsMargins().bottom() + horizontalScrollBar()->sizeHint().height());
     }
-};
 
-constexpr int kShownNames = 4;
+    // A row without a name yet, laid out as the box lays out each of its rows.
+    qreal RowHeight() const {
+        QTextLayout row(QString(), document()->defaultFont());
+        row.beginLayout();
+        QTextLine line = row.createLine();
+        line.setLeadingIncluded(true);
+        row.endLayout();
+        return line.height();
+    }
+};
 
 class Form5 : public QDialog {
 public:
@@ -111,6 +144,8 @@ private:
     }
 
     void SetUpControls() {
+        // Enter goes from field to field, as in a form; the mail goes with the button, or with Ctrl+Enter.
+        for (QLineEdit* field : {Text5, Text1, Text2}) MoveOnWithEnter(*field);
         Text3->setTabChangesFocus(true);
         Text4->setReadOnly(true);
         // One name a line, never broken: a long one can be scrolled to.
@@ -118,7 +153,6 @@ private:
         Text4->setFocusPolicy(Qt::ClickFocus);
         // The bar stays when no name is long, so that its room never shows part of a fifth name.
         Text4->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        Text4->ShowLines(kShownNames);
         List1->setSelectionMode(QAbstractItemView::MultiSelection);
         List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         StatusBar1->setSizeGripEnabled(false);
@@ -147,7 +181,7 @@ private:
     void ShowAttachments() {
         QStringList shown;
         for (const QString& name : attachments_.names) shown << ShownName(name);
-        Text4->setPlainText(shown.join('\n'));
+        Text4->ShowNames(shown);
         double files_kb = 0;
         for (const QString& path : PathsOf(attachments_)) files_kb += GetFileSizeKb(path);
         const double mail_kb = EstimateMailSizeKb(files_kb, attachments_.names.size());
@@ -224,8 +258,7 @@ private:
         mailClient.SetFrom(Text5->text());
         mailClient.SetRecipient(NormaliseRecipients(Text1->text()));
         mailClient.SetSubject(Text2->text());
-        // A line break typed with Shift is sent as an ordinary one.
-        mailClient.SetMessage(MessageWithNote(WithoutControls(Text3->toPlainText())));
+        mailClient.SetMessage(MessageWithNote(Text3->toPlainText()));
         mailClient.SetAttachmentList(PathsOf(attachments_));
         mailClient.SetAsHTML(false);
         mailClient.SetUseAuthentication(false);

@@ -81,17 +81,21 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
-        if (failure_teller) {
-            failure_teller(error);
-        } else {
-            ShowError(QString::fromUtf8(error.what()), applicationName());
-        }
+        TellCaughtFailure(error);
         return true;
     }
 }
 
 void TellFailuresWith(std::function<void(const std::exception&)> teller) {
     failure_teller = std::move(teller);
+}
+
+void TellCaughtFailure(const std::exception& failure) {
+    if (failure_teller) {
+        failure_teller(failure);
+    } else {
+        ShowError(QString::fromUtf8(failure.what()), QApplication::applicationName());
+    }
 }
 
 void YieldToEventLoop() { QCoreApplication::processEvents(); }

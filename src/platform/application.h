@@ -33,6 +33,9 @@ private:
 // How notify tells the user of such an exception, once the program's texts are known. Until then it shows
 // what the exception says.
 void TellFailuresWith(std::function<void(const std::exception&)> teller);
+// Tells the user as notify does, for a handler of an event that caught the failure itself: an exception may
+// not go up through Qt's own delivery of an event, which does not expect one.
+void TellCaughtFailure(const std::exception& failure);
 
 // Lets windows repaint and buttons work in the middle of a long job.
 void YieldToEventLoop();

@@ -4,12 +4,16 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QWidget>
+#include <QtMath>
 
 namespace tavu {
 namespace {
 
-// The title bar is the window manager's; its font is not known here, so the caption is measured in bold,
-// which is at least as wide, and the icon and the buttons are given room in lines of text.
+// The title bar is the window manager's, and its font is not known here. It is often bold, and larger than
+// the program's (GNOME's is 11 points against a program's 9), and its family may be a quarter wider. So the
+// caption is measured in bold and given room for a title font that is 1.6 times as wide, and the icon and
+// the buttons are given room in lines of text.
+constexpr double kWidestTitleFont = 1.6;
 constexpr int kLinesForIconAndButtons = 8;
 
 bool HasCaption(const QWidget& window) {
@@ -62,7 +66,8 @@ int CaptionWidth(const QWidget& window) {
     QFont bold = window.font();
     bold.setBold(true);
     const QFontMetrics metrics(bold);
-    return metrics.horizontalAdvance(window.windowTitle()) + kLinesForIconAndButtons * metrics.height();
+    const int caption = qCeil(kWidestTitleFont * metrics.horizontalAdvance(window.windowTitle()));
+    return caption + kLinesForIconAndButtons * metrics.height();
 }
 
 void KeepCaptionsWhole(QObject& application) {

@@ -71,8 +71,12 @@ constexpr Desktop kDesktops[] = {{"X-Cinnamon", SetOnCinnamon}, {"Cinnamon", Set
 
 }  // namespace
 
+PageNotOpened::PageNotOpened(QString target)
+    : std::runtime_error("No program to open " + target.toStdString()), target_(std::move(target)) {}
+
 void OpenWebPage(const QString& target) {
-    if (!StartProgram("xdg-open", {target})) StartProgram("gio", {"open", target});
+    if (!StartProgram("xdg-open", {target}) && !StartProgram("gio", {"open", target}))
+        throw PageNotOpened(target);
 }
 
 bool SetDesktopWallpaper(const QString& picture_path) {

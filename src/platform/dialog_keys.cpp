@@ -14,10 +14,16 @@ namespace tavu {
 namespace {
 
 const char* const kKeepsEnter = "tavuKeepsEnter";
+const char* const kMovesOnWithEnter = "tavuMovesOnWithEnter";
 
 bool IsEnter(const QKeyEvent& key) {
     const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
     return enter && (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+bool IsControlEnter(const QKeyEvent& key) {
+    const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+    return enter && (key.modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
 }
 
 bool IsEscape(const QKeyEvent& key) {
@@ -50,9 +56,23 @@ bool TakesReturnUnderSomeTheme(const QWidget& control) {
 // a parent on the way would take it first.
 void AnswerInDialog(QDialog& dialog, QEvent& key) { static_cast<QObject&>(dialog).event(&key); }
 
+// The dialog answers an Enter without Ctrl as it answers Enter.
+void PressMainButton(QDialog& dialog, const QKeyEvent& key) {
+    QKeyEvent enter(QEvent::KeyPress, key.key(), key.modifiers() & Qt::KeypadModifier);
+    AnswerInDialog(dialog, enter);
+}
+
+// The way that Tab goes, so that both keys go the same way.
+void MoveOn(QWidget& field) {
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QCoreApplication::sendEvent(&field, &tab);
+}
+
 }  // namespace
 
 void KeepEnter(QWidget& control) { control.setProperty(kKeepsEnter, true); }
+
+void MoveOnWithEnter(QWidget& field) { field.setProperty(kMovesOnWithEnter, true); }
 
 bool DialogKeys::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
@@ -62,15 +82,23 @@ bool DialogKeys::eventFilter(QObject* watched, QEvent* event) {
         LetTabFollowTheWindowsOrder(*widget->window());
         return false;
     }
-    if (!IsEnter(key) && !IsEscape(key)) return false;
+    if (!IsEnter(key) && !IsEscape(key) && !IsControlEnter(key)) return false;
     QDialog* dialog = DialogOf(*widget);
     if (!dialog) return false;
+    if (IsControlEnter(key)) {
+        PressMainButton(*dialog, key);
+        return true;
+    }
     QWidget* focus = QApplication::focusWidget();
     if (!focus || focus->window() != dialog) focus = dialog;
 
     if (widget == focus) {
         // The control has its say first, unless a theme would let it take Return.
         if (!IsEnter(key)) return false;
+        if (focus->property(kMovesOnWithEnter).toBool()) {
+            MoveOn(*focus);
+            return true;
+        }
         // A button with the keyboard is the one that Return presses, under every theme.
         if (auto* button = qobject_cast<QPushButton*>(focus)) {
             if (button->isEnabled()) button->click();

@@ -1,5 +1,6 @@
-// Enter presses a dialog's main button and Escape cancels it, from whichever control has the focus; Tab
-// reaches every control, that button among them.
+// Enter presses a dialog's main button and Escape cancels it, from whichever control has the focus;
+// Ctrl+Enter presses that button also from a control whose Enter means something of its own. Tab reaches
+// every control, that button among them.
 #pragma once
 
 #include <QObject>
@@ -20,5 +21,9 @@ public:
 
 // For a control whose Enter means something of its own in a dialog: it gets Enter, the main button does not.
 void KeepEnter(QWidget& control);
+
+// For a field of a form that is filled in field by field, such as a mail's addresses and subject: Enter moves
+// on to the next control, as Tab does, and the main button does not see it.
+void MoveOnWithEnter(QWidget& field);
 
 }  // namespace tavu

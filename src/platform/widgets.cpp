@@ -5,6 +5,7 @@
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
+#include "platform/application.h"
 #include "platform/desktop.h"
 #include "platform/text_coding.h"
 
@@ -57,7 +58,7 @@ LinkLabel::LinkLabel(const QString& text, QString address) : QLabel(text), addre
 }
 
 void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->pos())) OpenWebPage(address_);
+    if (event->button() == Qt::LeftButton && rect().contains(event->pos())) Open();
 }
 
 void LinkLabel::keyPressEvent(QKeyEvent* event) {
@@ -65,7 +66,15 @@ void LinkLabel::keyPressEvent(QKeyEvent* event) {
     if (event->modifiers() & ~Qt::KeypadModifier ||
         (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Space))
         return QLabel::keyPressEvent(event);
-    OpenWebPage(address_);
+    Open();
+}
+
+void LinkLabel::Open() const {
+    try {
+        OpenWebPage(address_);
+    } catch (const PageNotOpened& failure) {
+        TellCaughtFailure(failure);
+    }
 }
 
 // A label draws no mark of the keyboard of its own.

@@ -57,6 +57,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Says so where the desktop cannot open it.
+    void Open() const;
+
     QString address_;
 };
 

@@ -1,5 +1,6 @@
 #include "services/messages.h"
 
+#include "platform/desktop.h"
 #include "platform/files.h"
 #include "platform/text_coding.h"
 #include "services/language.h"
@@ -67,6 +68,8 @@ void ShowFileNotSaved(const QString& path) {
 }
 
 QString FailureText(const std::exception& failure) {
+    if (const auto* page = dynamic_cast<const PageNotOpened*>(&failure))
+        return Tr(Text::PageNotOpened) + '\n' + ShownName(page->Target());
     const auto* file = dynamic_cast<const FileError*>(&failure);
     if (!file) return Tr(Text::UnexpectedFailure);
     return Tr(Text::TheFile) + ' ' + ShownName(file->Path()) + ' ' + Tr(Text::FileNotUsable) + ": " +

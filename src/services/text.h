@@ -567,8 +567,11 @@ enum class Text {
     FolderIsDenied = 440,
     FolderIsUnreadable = 441,
     CollectionFolderIsALink = 442,
+
+    // A page or file that the desktop has no program to open: the help page, a web address
+    PageNotOpened = 443,
 };
 
-inline constexpr int kTextCount = 442;
+inline constexpr int kTextCount = 443;
 
 }  // namespace tavu

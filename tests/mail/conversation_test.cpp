@@ -150,8 +150,11 @@ TEST(Conversation, NoServerAndAVanishedAttachmentFailOnce) {
 TEST(Conversation, EventsAreServedDuringAWaitAndMayEndIt) {
     const ScriptedServer server("greeting", "stall");
     TestClient client(server.port);
+    // Each status starts a timer; those that are still waiting when the test ends go with this, before the
+    // client does.
+    const QObject during_the_test;
     client.Status = [&](const QString&) {
-        QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, &during_the_test, [&] {
             client.send();
             client.Disconnect();
         });

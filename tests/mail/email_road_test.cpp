@@ -1,5 +1,7 @@
 // From the options window to a message at a real server.
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -32,7 +34,7 @@ void WritesSendsAndCloses(QWidget& window) {
     Box(window, "Text1").setText("bob@example.com , cas@example.com;");
     Box(window, "Text2").setText("Zomer in Ελλάδα");
     Find<QPlainTextEdit>(window, "Text3").setPlainText("Hello\n.\nBye");
-    QTest::keyClick(&Box(window, "Text2"), Qt::Key_Return);
+    QTest::keyClick(&Box(window, "Text2"), Qt::Key_Return, Qt::ControlModifier);
     EXPECT_EQ(Find<QPushButton>(window, "Command1").text(), "OK");
     EXPECT_TRUE(Find<QPushButton>(window, "Command2").isHidden());
     Clicks("Command1")(window);
@@ -97,34 +99,118 @@ TEST_F(EmailRoad, ACollectionOfScaledPhotos) {
     EXPECT_EQ(DeliverCollection("trip.tavu").keys(), scaled_names);
 }
 
+// What the attached-photos box shows of the names, measured on its rows as they are laid out.
+struct ShownNames {
+    QStringList lines;
+    QList<int> rows_of_each;
+    qreal four_rows = 0;
+    int room = 0;
+    bool across_bar = false;
+    bool down_bar = false;
+};
+
+// Tried in each font that the machine has of these, and in its own, at sizes whose lines are whole pixels
+// high and not; a name in another script is drawn in a fallback font of its own.
+QList<QFont> FontsToTry() {
+    QList<QFont> fonts;
+    for (const QString& family : {QApplication::font().family(), QString("DejaVu Sans"), QString("Cantarell"),
+                                  QString("Droid Sans Fallback")}) {
+        if (!QFontDatabase::hasFamily(family)) continue;
+        for (const qreal size : {9.0, 10.5, 11.0}) {
+            QFont font(family);
+            font.setPointSizeF(size);
+            fonts << font;
+        }
+    }
+    return fonts;
+}
+
 TEST_F(EmailRoad, EachAttachedPhotoIsNamedWholeOnALineOfItsOwn) {
     const QString long_name = QString("a long name of a photo ").repeated(8) + ".jpg";
+    const auto shown_names = [&](const QFont& font) {
+        const QFont before = QApplication::font();
+        QApplication::setFont(font);
+        ShownNames shown;
+        user.In("Form6", Chooses(kAsTheyAre)).In("Form5", [&](QWidget& window) {
+            const QPlainTextEdit& box = Find<QPlainTextEdit>(window, "Text4");
+            const QTextDocument& names = *box.document();
+            shown.four_rows = names.documentMargin();
+            for (QTextBlock line = names.begin(); line.isValid(); line = line.next()) {
+                shown.lines << line.text();
+                shown.rows_of_each << line.layout()->lineCount();
+                if (shown.lines.size() <= 4)
+                    shown.four_rows += names.documentLayout()->blockBoundingRect(line).height();
+            }
+            shown.across_bar = box.horizontalScrollBar()->isVisible();
+            shown.down_bar = box.verticalScrollBar()->isVisible();
+            shown.room = box.viewport()->height();
+            Clicks("Command2")(window);
+        });
+        Run(Kind::Email);
+        QApplication::setFont(before);
+        return shown;
+    };
+    // Four whole names fit above the bar, and nothing of a fifth shows: the bar stays also where no name is
+    // long, and the box takes no room below its last row for a row of its own.
+    const auto expect_four_rows = [](const ShownNames& shown) {
+        EXPECT_TRUE(shown.across_bar);
+        EXPECT_GE(shown.room, shown.four_rows);
+        EXPECT_LT(shown.room, shown.four_rows + 2);
+    };
+
     WritePicture(at.MailFolder + long_name, {10, 10});
-    user.In("Form6", Chooses(kAsTheyAre));
-    QStringList lines;
-    QList<int> wrapped;
-    qreal text_height = 0;
-    int shown_height = 0;
-    user.In("Form5", [&](QWidget& window) {
-        const QPlainTextEdit& box = Find<QPlainTextEdit>(window, "Text4");
-        const QTextDocument& names = *box.document();
-        text_height = names.documentMargin();
-        for (QTextBlock line = names.begin(); line.isValid(); line = line.next()) {
-            lines << line.text();
-            wrapped << line.layout()->lineCount();
-            text_height += names.documentLayout()->blockBoundingRect(line).height();
-        }
-        EXPECT_TRUE(box.horizontalScrollBar()->isVisible());
-        EXPECT_FALSE(box.verticalScrollBar()->isVisible());
-        shown_height = box.viewport()->height();
-        Clicks("Command2")(window);
+    for (const QFont& font : FontsToTry()) {
+        SCOPED_TRACE(font.toString().toStdString());
+        const ShownNames shown = shown_names(font);
+        EXPECT_EQ(shown.lines, QStringList(long_name) + photos.keys());
+        EXPECT_EQ(shown.rows_of_each, QList<int>(4, 1));
+        expect_four_rows(shown);
+        EXPECT_FALSE(shown.down_bar);
+    }
+
+    KillFile(at.MailFolder + long_name);
+    for (const char* name : {"c.jpg", "d.jpg"}) WritePicture(at.MailFolder + name, {10, 10});
+    photos = FilesIn(at.MailFolder);
+    for (const QFont& font : FontsToTry()) {
+        SCOPED_TRACE(font.toString().toStdString());
+        const ShownNames shown = shown_names(font);
+        EXPECT_EQ(shown.lines, photos.keys());
+        expect_four_rows(shown);
+        EXPECT_TRUE(shown.down_bar);
+    }
+}
+
+// Enter goes from field to field and never sends: in the message it begins a new line, as it does with Shift.
+// Ctrl+Enter sends, and then Enter closes.
+TEST_F(EmailRoad, EnterMovesOnFromFieldToFieldAndCtrlEnterSends) {
+    const MailSink sink;
+    StoreSmtpPort(sink.Port());
+    QStringList focus;
+    const auto type = [&](const QString& text, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClicks(QApplication::focusWidget(), text);
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        focus << QApplication::focusWidget()->objectName();
+    };
+    user.In("Form6", Chooses(kAsTheyAre)).In("Form5", [&](QWidget& window) {
+        Box(window, "Text5").clear();
+        Box(window, "Text5").setFocus();
+        type("anna@example.nl", Qt::Key_Return);
+        type("bob@example.com", Qt::Key_Enter, Qt::KeypadModifier);
+        type("Zomer", Qt::Key_Return);
+        type("Hello", Qt::Key_Return);
+        type("Bye", Qt::Key_Return, Qt::ShiftModifier);
+        EXPECT_EQ(sink.Count(), 0);
+        type("now", Qt::Key_Return, Qt::ControlModifier);
+        EXPECT_EQ(Find<QPushButton>(window, "Command1").text(), "OK");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_FALSE(window.isVisible());
     });
     Run(Kind::Email);
-    EXPECT_EQ(lines, QStringList(long_name) + photos.keys());
-    EXPECT_EQ(wrapped, QList<int>(4, 1));
-    // The four names fit above the bar, and nothing of a fifth would show.
-    EXPECT_GE(shown_height, text_height);
-    EXPECT_LT(shown_height, text_height + 2);
+    EXPECT_THAT(focus, ElementsAre("Text1", "Text2", "Text3", "Text3", "Text3", "Command1"));
+    const ReceivedMail mail = sink.Message();
+    EXPECT_THAT(mail.recipients, ElementsAre("bob@example.com"));
+    EXPECT_EQ(mail.headers["Subject"], "Zomer");
+    EXPECT_EQ(mail.text, "Hello\r\nBye\r\nnow\r\n\r\n\r\n" + kNote + "\r\n");
 }
 
 // The first press tidies and tells, field by field; the message keeps its lines and tabs. The second sends

@@ -115,5 +115,20 @@ TEST(OpenWebPage, HandsTheTargetOverWhole) {
     EXPECT_EQ(opener.TakeArguments(), QStringList{"/my folder/$help.htm"});
 }
 
+TEST(OpenWebPage, GoesToGioWithoutXdgOpenAndSaysSoWithoutEither) {
+    const BareSearchPath bare;
+    {
+        const FakeProgram gio("gio");
+        OpenWebPage("/my folder/$help.htm");
+        EXPECT_EQ(gio.TakeArguments(), (QStringList{"open", "/my folder/$help.htm"}));
+    }
+    try {
+        OpenWebPage("https://tavu.kestrane.example");
+        ADD_FAILURE() << "no failure";
+    } catch (const PageNotOpened& failure) {
+        EXPECT_EQ(failure.Target(), "https://tavu.kestrane.example");
+    }
+}
+
 }  // namespace
 }  // namespace tavu

@@ -137,6 +137,48 @@ TEST_P(DialogKeysTest, EscapeCancels) {
     EXPECT_EQ(presses, 0);
 }
 
+// In a form filled in field by field, Enter goes on as Tab does; Ctrl+Enter presses the main button from any
+// control, also from one whose Enter means something of its own.
+TEST(DialogKeys, EnterMovesOnFromAFieldThatAsksItAndCtrlEnterPressesTheMainButton) {
+    QDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* group = new GreedyGroup;
+    auto* fields = new QVBoxLayout(group);
+    auto* first = new QLineEdit;
+    auto* second = new QLineEdit;
+    auto* text = new QPlainTextEdit;
+    auto* kept = new QLineEdit;
+    for (QWidget* control : std::initializer_list<QWidget*>{first, second, text, kept})
+        fields->addWidget(control);
+    layout->addWidget(group);
+    auto* main = new QPushButton("OK");
+    layout->addWidget(main);
+    main->setDefault(true);
+    MoveOnWithEnter(*first);
+    MoveOnWithEnter(*second);
+    KeepEnter(*kept);
+    int presses = 0;
+    QObject::connect(main, &QPushButton::clicked, [&] { ++presses; });
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+
+    first->setFocus();
+    QTest::keyClick(first, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), second);
+    QTest::keyClick(second, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(QApplication::focusWidget(), text);
+    EXPECT_EQ(presses, 0);
+
+    for (QWidget* control : std::initializer_list<QWidget*>{text, kept, first}) {
+        control->setFocus();
+        QTest::keyClick(control, Qt::Key_Return, Qt::ControlModifier);
+    }
+    EXPECT_EQ(presses, 3);
+    EXPECT_EQ(text->toPlainText(), "");
+    EXPECT_TRUE(dialog.isVisible());
+}
+
 TEST(DialogKeys, AnOpenComboBoxTakesEnterForItsChoice) {
     QDialog dialog;
     auto* combo = new QComboBox;

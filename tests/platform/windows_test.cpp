@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -66,6 +67,37 @@ TEST(Windows, AreAtLeastAsWideAsTheirCaptionWhateverLaysThemOut) {
     ScriptedUser user;
     user.Reads("Kort", [](QWidget& box) { EXPECT_GE(box.width(), CaptionWidth(box)); });
     ShowError("Kort", kLongCaption);
+}
+
+// The window manager draws the caption in a font of its own, often bold and larger than the program's: GNOME
+// takes 11 points where a program may have 9. The room that a caption gets beyond that of the icon and the
+// buttons holds it in such a font too, whatever the two families are.
+TEST(Windows, LeaveRoomForACaptionInALargerTitleFont) {
+    const QFont before = QApplication::font();
+    QStringList families;
+    for (const QString& family : {before.family(), QString("DejaVu Sans"), QString("Cantarell")}) {
+        if (QFontDatabase::hasFamily(family)) families << family;
+    }
+    for (const QString& program_family : families) {
+        QFont program(program_family);
+        program.setPointSize(9);
+        QApplication::setFont(program);
+        QDialog untitled;
+        for (const QString& title_family : families) {
+            QFont title(title_family);
+            title.setPointSize(11);
+            title.setBold(true);
+            for (const QString& caption :
+                 {QString("E-mail options"), QString("E-mail instellingen"), kLongCaption}) {
+                SCOPED_TRACE((program_family + " / " + title_family + ": " + caption).toStdString());
+                QDialog window;
+                window.setWindowTitle(caption);
+                EXPECT_GE(CaptionWidth(window) - CaptionWidth(untitled),
+                          QFontMetrics(title).horizontalAdvance(caption));
+            }
+        }
+    }
+    QApplication::setFont(before);
 }
 
 // What the dialog shows in each row of a column fits in that column.

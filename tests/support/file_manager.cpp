@@ -1,6 +1,7 @@
 #include "support/file_manager.h"
 
 #include <QDirIterator>
+#include <QFile>
 
 #include "platform/desktop_entry.h"
 #include "platform/paths.h"
@@ -125,6 +126,15 @@ FakeProgram::FakeProgram(const QString& path_or_name, const QByteArray& script)
 }
 
 FakeProgram::~FakeProgram() { qputenv("PATH", search_path_); }
+
+BareSearchPath::BareSearchPath() {
+    const QString folder = InHome("bare-search-path/");
+    MakeFolderTree(folder);
+    QFile::link("/bin/mv", folder + "mv");  // what a fake program notes its start with
+    qputenv("PATH", EncodeName(folder));
+}
+
+BareSearchPath::~BareSearchPath() { qputenv("PATH", search_path_); }
 
 bool FakeProgram::WasStarted() const { return FileExists(path_ + ".started"); }
 

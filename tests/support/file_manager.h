@@ -52,4 +52,17 @@ private:
     QByteArray search_path_ = qgetenv("PATH");
 };
 
+// While it lives, programs are looked for only where no program of the machine is, as on a machine that has
+// none of the desktop's tools; a fake program made afterwards is found, and can still note its start.
+class BareSearchPath {
+public:
+    BareSearchPath();
+    BareSearchPath(const BareSearchPath&) = delete;
+    BareSearchPath& operator=(const BareSearchPath&) = delete;
+    ~BareSearchPath();
+
+private:
+    QByteArray search_path_ = qgetenv("PATH");
+};
+
 }  // namespace tavu

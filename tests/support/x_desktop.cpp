@@ -18,6 +18,29 @@ namespace {
 
 QString ReportFolder() { return InHome(".sanitizer/"); }
 
+// The desktop's own sans-serif font, as its programs get it from fontconfig: GNOME's is Cantarell. So the
+// pass under that desktop also draws in a font whose metrics are not DejaVu's, where the machine has it.
+QByteArray FontConfigPreferring(const QString& family) {
+    QByteArray config =
+        "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
+        "<fontconfig>\n";
+    for (const char* generic : {"sans-serif", "sans serif", "sans"}) {
+        config += QString(
+                      "  <match target=\"pattern\"><test qual=\"first\" name=\"family\"><string>%1</string>"
+                      "</test><edit name=\"family\" mode=\"prepend_first\" binding=\"strong\"><string>%2"
+                      "</string></edit></match>\n")
+                      .arg(generic, family)
+                      .toUtf8();
+    }
+    return config + "  <include ignore_missing=\"yes\">/etc/fonts/fonts.conf</include>\n</fontconfig>\n";
+}
+
+struct DesktopFont {
+    const char* desktop;
+    const char* family;
+};
+constexpr DesktopFont kDesktopFonts[] = {{"GNOME", "Cantarell"}};
+
 }  // namespace
 
 void XDesktop::Await(const QString& what, const std::function<bool()>& condition) const {
@@ -39,6 +62,7 @@ QString XDesktop::KeepScreen(const QString& moment) const {
 }
 
 XDesktop::XDesktop(QSize screen) : platform_before_(qgetenv("QT_QPA_PLATFORM")) {
+    if (qEnvironmentVariableIsSet("FONTCONFIG_FILE")) font_config_before_ = qgetenv("FONTCONFIG_FILE");
     const QString size = QString("%1x%2x24").arg(screen.width()).arg(screen.height());
     Program& server = Start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-noreset", "-nocursor", "-dpi",
                                      "96", "-screen", "0", size, "-fbdir", InHome(".screen/")});
@@ -47,6 +71,11 @@ XDesktop::XDesktop(QSize screen) : platform_before_(qgetenv("QT_QPA_PLATFORM")) 
     // Qt chooses its platform theme by the desktop: the keys of a dialog are tried under each.
     if (const QByteArray desktop = qgetenv("TAVU_TESTS_DESKTOP"); !desktop.isEmpty()) {
         qputenv("XDG_CURRENT_DESKTOP", desktop);
+        for (const auto& [name, family] : kDesktopFonts) {
+            if (desktop != name) continue;
+            WriteFile(InHome(".screen/fonts.conf"), FontConfigPreferring(family));
+            qputenv("FONTCONFIG_FILE", InHome(".screen/fonts.conf").toUtf8());
+        }
     }
     for (const char* options : {"ASAN_OPTIONS", "UBSAN_OPTIONS"}) {
         qputenv(options, "log_path=" + ReportFolder().toUtf8() + "report");
@@ -66,6 +95,11 @@ XDesktop::~XDesktop() {
     qputenv("QT_QPA_PLATFORM", platform_before_);
     qunsetenv("DISPLAY");
     qunsetenv("XDG_CURRENT_DESKTOP");
+    if (font_config_before_) {
+        qputenv("FONTCONFIG_FILE", *font_config_before_);
+    } else {
+        qunsetenv("FONTCONFIG_FILE");
+    }
     for (const QString& report : ListFiles(ReportFolder())) {
         ADD_FAILURE() << ReadFile(ReportFolder() + report).toStdString();
     }

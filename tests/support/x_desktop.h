@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <list>
+#include <optional>
 
 #include "support/program.h"
 
@@ -53,6 +54,7 @@ private:
 
     std::list<Program> programs_;  // the server first
     QByteArray platform_before_;
+    std::optional<QByteArray> font_config_before_;
     QFile frame_buffer_;
     QImage screen_;
 };

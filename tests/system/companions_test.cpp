@@ -117,7 +117,7 @@ struct EmailingPhotos : RealPrograms {
         desktop.Confirm(Tr(Text::EmailOptionsTitle));
         desktop.Focus(Tr(Text::ComposeTitle));
         desktop.Type("bob@example.com\tHoliday");
-        desktop.Press("Return");
+        desktop.Press("ctrl+Return");
         EXPECT_TRUE(WaitUntil([&] { return sink.Count() == 1; }));
         // The window cannot be closed until the server has had its last word.
         EXPECT_TRUE(WaitUntil([&] {

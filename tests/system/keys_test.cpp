@@ -45,13 +45,18 @@ protected:
     XDesktop desktop{{1024, 768}};
 };
 
-TEST_F(KeyboardUser, ReturnAloneTakesHandedOverPhotosToASentMail) {
+// In the compose window Return goes on from field to field, and in the message begins a new line.
+TEST_F(KeyboardUser, ReturnGoesFieldByFieldAndCtrlReturnTakesHandedOverPhotosToASentMail) {
     WritePicture(at.MailFolder + "photo.jpg", {64, 48});
     Program& viewer = desktop.Start(at.InstallPath + "Tavu", {"/EM"});
     Close(Tr(Text::EmailOptionsTitle), "Return");
     desktop.Focus(Tr(Text::ComposeTitle));
-    desktop.Type("bob@example.com");
-    desktop.Press("Return");
+    for (const char* field : {"bob@example.com", "Zomer", "Hello"}) {
+        desktop.Type(field);
+        desktop.Press("Return");
+    }
+    desktop.Type("Bye");
+    desktop.Press("ctrl+Return");
     ASSERT_TRUE(WaitUntil([&] { return sink.Count() == 1; }));
     // The send button has become the one that closes.
     EXPECT_TRUE(WaitUntil([&] {
@@ -59,8 +64,11 @@ TEST_F(KeyboardUser, ReturnAloneTakesHandedOverPhotosToASentMail) {
         return desktop.WaitUntilGone(Tr(Text::ComposeTitle));
     }));
     EXPECT_EQ(viewer.ExitStatus(), 0);
-    EXPECT_THAT(sink.Message().recipients, ElementsAre("bob@example.com"));
-    EXPECT_THAT(sink.Message().Files().keys(), ElementsAre("photo.jpg"));
+    const ReceivedMail mail = sink.Message();
+    EXPECT_THAT(mail.recipients, ElementsAre("bob@example.com"));
+    EXPECT_EQ(mail.headers["Subject"], "Zomer");
+    EXPECT_TRUE(mail.text.startsWith("Hello\r\nBye\r\n")) << mail.text.toStdString();
+    EXPECT_THAT(mail.Files().keys(), ElementsAre("photo.jpg"));
 }
 
 TEST_F(KeyboardUser, EscapeInTheOptionsSendsNothing) {

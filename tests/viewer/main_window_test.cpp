@@ -10,6 +10,7 @@
 
 #include "saveas/packing.h"
 #include "services/file_sizes.h"
+#include "services/help_page.h"
 #include "services/settings.h"
 #include "support/file_manager.h"
 #include "viewer_fixture.h"
@@ -331,6 +332,25 @@ TEST_F(Viewer, HelpAndTheAboutBoxLeadToTheBrowser) {
     });
     Choose(Text::AboutTavu);
     EXPECT_EQ(browser.TakeArguments(), QStringList{"https://kestrane.example"});
+}
+
+// Where neither xdg-open nor gio is installed, the user learns where the page is, to open it by hand.
+TEST_F(Viewer, WithoutTheDesktopsOpenerHelpAndTheAboutBoxSayWhereThePageIs) {
+    StartOn(a);
+    const BareSearchPath without_opener;
+    const QString cannot =
+        "The page could not be opened: the desktop has no program that opens it (xdg-open or "
+        "gio). It is at:\n";
+    user.In("Form8",
+            [](QWidget& box) {
+                QTest::mouseClick(&Find<QLabel>(box, "Picture2"), Qt::LeftButton);
+                box.close();
+            })
+        .Reads(cannot + "https://kestrane.example");
+    Choose(Text::AboutTavu);
+    user.Reads(cannot + HelpPagePath(at));
+    Choose(Text::HelpTopics);
+    EXPECT_TRUE(FileExists(HelpPagePath(at)));
 }
 
 TEST_F(Viewer, TheSelectionKeepsACopyOfEachPhotoAsItIsNow) {

@@ -89,6 +89,8 @@ void Form1::items3_Click(MenuItem item) {
         OpenWebPage(page);
     } catch (const FileError&) {
         ShowFileNotSaved(page);
+    } catch (const PageNotOpened& failure) {
+        TellFailure(failure);  // it says where the page lies, for the user to open it
     }
 }
 
