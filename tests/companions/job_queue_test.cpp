@@ -48,13 +48,7 @@ TEST_F(Queue, AnyNameComesBackWhole) {
 // stopped there is no job and goes; one that a Template still holds waits for its job.
 TEST_F(Queue, AClaimIsNoJob) {
     ChildProcess stopped([&] {
-        const RenameHooked exfat(
-            [](const char*, const char*, bool no_replace) -> std::optional<int> {
-                if (!no_replace) std::_Exit(0);
-                errno = EINVAL;
-                return -1;
-            },
-            true);
+        const RenameHooked exfat(StopAtTheFallback(), true);
         queue.Add({"Small", "/p/a.jpg"});
     });
     ASSERT_EQ(stopped.Wait(), 0);

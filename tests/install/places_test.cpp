@@ -30,31 +30,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
 
-// Every file and link below a folder, with its bytes or where it leads; links are not entered.
-QMap<QString, QByteArray> ContentsBelow(const QString& folder) {
-    QMap<QString, QByteArray> contents;
-    for (QDirIterator entries(folder, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
-                              QDirIterator::Subdirectories);
-         entries.hasNext();) {
-        const QString path = entries.next();
-        if (IsLink(path)) {
-            contents[path] = "-> " + QFile::symLinkTarget(path).toUtf8();
-        } else {
-            contents[path] = FolderExists(path) ? "folder" : ReadFile(path);
-        }
-    }
-    return contents;
-}
-
-bool RefusedForALink(const std::function<void()>& work) {
-    try {
-        work();
-        return false;
-    } catch (const FileError& error) {
-        return error.GetCause() == FileError::Cause::InTheWay;
-    }
-}
-
 // The installation of a case, in the case's own home.
 Installation CaseInstallation() { return Installation(HomeFolder() + "programs/Tavu/"); }
 

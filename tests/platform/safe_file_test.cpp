@@ -15,6 +15,7 @@
 #include "platform/text_coding.h"
 #include "support/renames.h"
 #include "support/testing.h"
+#include "support/throw_away_home.h"
 
 namespace tavu {
 namespace {
@@ -73,31 +74,6 @@ TEST(SafeFile, SimultaneousCopiesEachGetAFreeName) {
     const QStringList names = ListFiles(InHome("mail"));
     ASSERT_EQ(names.size(), 12);
     EXPECT_EQ(names.last(), "a_11.jpg");
-}
-
-// Every folder, file and link below a folder, with its bytes or where it leads; links are not entered.
-QMap<QString, QByteArray> ContentsBelow(const QString& folder) {
-    QMap<QString, QByteArray> contents;
-    for (QDirIterator entries(folder, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
-                              QDirIterator::Subdirectories);
-         entries.hasNext();) {
-        const QString path = entries.next();
-        if (IsLink(path))
-            contents[path] = "-> " + QFile::symLinkTarget(path).toUtf8();
-        else
-            contents[path] = FolderExists(path) ? "folder" : ReadFile(path);
-    }
-    return contents;
-}
-
-// Whether the work was refused as a link in Tavu's place, and said so.
-bool RefusedForALink(const std::function<void()>& work) {
-    try {
-        work();
-        return false;
-    } catch (const FileError& error) {
-        return error.GetCause() == FileError::Cause::InTheWay;
-    }
 }
 
 using enum TavusPlace::Kind;
@@ -274,13 +250,7 @@ TEST(RenameIfAbsent, AClaimIsTakenAwayOrKnownForOne) {
         }
     }
     ChildProcess stopped([] {
-        const RenameHooked killed(
-            [](const char*, const char*, bool no_replace) -> std::optional<int> {
-                if (!no_replace) std::_Exit(0);
-                errno = EINVAL;
-                return -1;
-            },
-            true);
+        const RenameHooked killed(StopAtTheFallback(), true);
         RenameIfAbsent(EncodeName(InHome("c/a.jpg")), EncodeName(InHome("c/to")));
     });
     ASSERT_EQ(stopped.Wait(), 0);

@@ -57,6 +57,14 @@ RenameHook WithoutNoReplace() {
     };
 }
 
+RenameHook StopAtTheFallback() {
+    return [](const char*, const char*, bool no_replace) -> std::optional<int> {
+        if (!no_replace) std::_Exit(0);
+        errno = EINVAL;
+        return -1;
+    };
+}
+
 }  // namespace tavu
 
 // The program's own calls, and those of the libraries it loads, come here before the C library's.

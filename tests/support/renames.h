@@ -26,5 +26,7 @@ public:
 RenameHook StopAtRename(int n, int* done = nullptr);
 // One that answers as exFAT does: no rename that refuses a taken name, and no hard links.
 RenameHook WithoutNoReplace();
+// One that answers so too, and ends the process at the plain rename that then follows, as a kill there would.
+RenameHook StopAtTheFallback();
 
 }  // namespace tavu

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
 
 #include <cstdlib>
 #include <iostream>
@@ -83,6 +85,30 @@ bool RemoveTree(const QString& folder) {
     nftw(path.constData(), open_up, kOpenFolders, FTW_PHYS);
     nftw(path.constData(), remove, kOpenFolders, FTW_DEPTH | FTW_PHYS);
     return access(path.constData(), F_OK) != 0;
+}
+
+QMap<QString, QByteArray> ContentsBelow(const QString& folder) {
+    QMap<QString, QByteArray> contents;
+    for (QDirIterator entries(folder, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                              QDirIterator::Subdirectories);
+         entries.hasNext();) {
+        const QString path = entries.next();
+        if (IsLink(path)) {
+            contents[path] = "-> " + QFile::symLinkTarget(path).toUtf8();
+        } else {
+            contents[path] = FolderExists(path) ? "folder" : ReadFile(path);
+        }
+    }
+    return contents;
+}
+
+bool RefusedForALink(const std::function<void()>& work) {
+    try {
+        work();
+        return false;
+    } catch (const FileError& error) {
+        return error.GetCause() == FileError::Cause::InTheWay;
+    }
 }
 
 }  // namespace tavu

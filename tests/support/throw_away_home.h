@@ -1,7 +1,11 @@
 // Points the environment at an empty home, cut off from the real desktop, and removes it afterwards.
 #pragma once
 
+#include <QByteArray>
+#include <QMap>
 #include <QString>
+
+#include <functional>
 
 namespace tavu {
 
@@ -34,5 +38,12 @@ private:
 // Removes the folder and all that is below it, whatever bytes their names hold, and follows no link.
 // False when something stayed.
 bool RemoveTree(const QString& folder);
+
+// Every folder, file and link below a folder, by its whole path, with its bytes, "folder" or where it leads;
+// links are not entered.
+QMap<QString, QByteArray> ContentsBelow(const QString& folder);
+
+// Whether the work was refused for a link in one of Tavu's places, and said so.
+bool RefusedForALink(const std::function<void()>& work);
 
 }  // namespace tavu

@@ -42,13 +42,7 @@ TEST_F(Viewer, AClaimLeftByAStoppedStartIsNoHandOver) {
     ViewerRole first(at);
     ASSERT_EQ(first.TakeOrHandOver({}), ViewerRole::Outcome::Viewer);
     ChildProcess stopped([&] {
-        const RenameHooked exfat(
-            [](const char*, const char*, bool no_replace) -> std::optional<int> {
-                if (!no_replace) std::_Exit(0);
-                errno = EINVAL;
-                return -1;
-            },
-            true);
+        const RenameHooked exfat(StopAtTheFallback(), true);
         ViewerRole(at).TakeOrHandOver({Switch::Open, a});
     });
     ASSERT_EQ(stopped.Wait(), 0);
