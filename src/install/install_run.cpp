@@ -140,6 +140,19 @@ public:
 
     InstallOutcome& Outcome() { return outcome_; }
 
+    // The note beside the uninstaller. A user's file of its name is kept aside.
+    bool NoteInstallation() {
+        const QString note = UninstallerNoteFile();
+        if (NameIsTaken(note) && (IsLink(note) || !IsOwnRecordFile(note)) && !KeepAsideFile(note))
+            return false;
+        try {
+            WriteUninstallerNote(installation_);
+            return true;
+        } catch (const FileError&) {
+            return false;
+        }
+    }
+
     // Also those of an earlier installation that are still there. Throws FileError.
     void Record() {
         if (!prepared_) return;
@@ -334,6 +347,8 @@ InstallOutcome Install(const QString& source_folder, const Installation& install
         failed << settings_file;
     }
 
+    // Also where the registry cannot be written, the uninstaller then finds what it is to remove.
+    if (!mover.NoteInstallation()) failed << UninstallerNoteFile();
     if (!RegisterFolder(installation)) failed << RegistryFile();
     if (!RegisterVerbs(installation, InstalledMenu(installation))) failed << MimeAppsFile();
     record([&] { mover.Finish(); });

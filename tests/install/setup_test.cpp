@@ -46,7 +46,8 @@ TEST_F(Installing, TakesTheDeliveryAndLanguageFilesAndLeavesTheRest) {
         EXPECT_THAT(FilesBelow(at.InstallPath), Contains(file));
     }
     EXPECT_THAT(ListLanguages(at.LanguageFolder), ElementsAre("English", "Frysk", "Nederlands"));
-    EXPECT_THAT(FilesBelow(SystemFolder()), UnorderedElementsAre("Tavu_uninst", "ijl15.dll", "MSVBVM60.DLL"));
+    EXPECT_THAT(FilesBelow(SystemFolder()),
+                UnorderedElementsAre("Tavu_uninst", "Tavu_uninst.dat", "ijl15.dll", "MSVBVM60.DLL"));
     EXPECT_EQ(ReadFile(SystemFolder() + "ijl15.dll"), "older");
     EXPECT_EQ(Settings(at.InstallPath).Language(), "Nederlands");
     EXPECT_EQ(RegisteredInstallation()->InstallPath, at.InstallPath);
