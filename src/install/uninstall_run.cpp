@@ -35,6 +35,9 @@ QString RestoreImageAssociations(const Installation& installation) {
     for (const PictureType type : kPictureTypes)
         restored << std::pair(type, FileTypeToRestore(installation, type));
     RegistryBatch batch;
+    // The desktop follows also where the registry never held Tavu's types, as after a Setup that could not
+    // write it: the verb entries and the defaults go all the same.
+    for (const QString& extension : PictureExtensions()) batch.AnnounceFileType(extension);
     for (const auto& [type, file_type] : restored) {
         if (file_type) SetFileType(type, *file_type);
     }
@@ -85,6 +88,18 @@ void DeleteConfigFolder(UninstallOutcome& outcome) {
 
 }  // namespace
 
+std::optional<Installation> InstallationToRemove() {
+    if (auto registered = RegisteredInstallation()) return registered;
+    if (auto noted = ReadUninstallerNote()) return noted;
+    for (const QString& launcher : {MenuFolder() + kViewerProgram + kEntryExtension, DesktopShortcutFile()}) {
+        const auto link = IsLink(launcher) ? std::nullopt : GetShellLinkInfo(launcher);
+        if (!link || GetFileName(link->target) != kViewerProgram) continue;
+        const QString folder = GetFolderOfPath(link->target);
+        if (ReadOwnership(folder).recorded) return Installation(folder);
+    }
+    return std::nullopt;
+}
+
 void UninstallOutcome::Add(const RemovalOutcome& part) {
     stayed += part.stayed;
     kept += part.kept;
@@ -127,19 +142,19 @@ QList<UninstallStep> UninstallSteps(const std::optional<Installation>& installat
                            }};
     // A program that runs may delete its own file. Its menu entry goes after it, so that the entry stays as
     // long as there is a run to finish; the system folder and the one above it go when nothing else is there.
-    steps << UninstallStep{
-        "Itself", [=](UninstallOutcome& outcome) {
-            if (!outcome.Finished()) return;
-            const QString system = SystemFolder();
-            for (const QString& file : {FirstStartMarker(), system + kUninstallerProgram}) {
-                if (!KillFile(file)) outcome.stayed << file;
-            }
-            if (!outcome.stayed.isEmpty()) return;
-            outcome.stayed += DeleteUninstallerShortcuts(*ownership);
-            const QString windows = GetFolderOfPath(WithoutSlash(system));
-            DeleteOwnFolder(
-                windows, [&](const QString& path) { return path == system; }, outcome);
-        }};
+    steps << UninstallStep{"Itself", [=](UninstallOutcome& outcome) {
+                               if (!outcome.Finished()) return;
+                               const QString system = SystemFolder();
+                               for (const QString& file : {FirstStartMarker(), UninstallerNoteFile(),
+                                                           system + kUninstallerProgram}) {
+                                   if (!KillFile(file)) outcome.stayed << file;
+                               }
+                               if (!outcome.stayed.isEmpty()) return;
+                               outcome.stayed += DeleteUninstallerShortcuts(*ownership);
+                               const QString windows = GetFolderOfPath(WithoutSlash(system));
+                               DeleteOwnFolder(
+                                   windows, [&](const QString& path) { return path == system; }, outcome);
+                           }};
     return steps;
 }
 

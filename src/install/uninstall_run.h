@@ -21,6 +21,10 @@ struct UninstallOutcome {
     bool Finished() const { return stayed.isEmpty() && not_given_back.isEmpty(); }
 };
 
+// The registered installation; where the registry has none, the one that Setup noted beside the uninstaller,
+// or else the one that Tavu's launchers lead to when Setup recorded it there.
+std::optional<Installation> InstallationToRemove();
+
 // Without an installation only the shortcuts, the registry and the uninstaller itself go. The desktop's
 // former programs for pictures come back first. Goes on after a failure to delete. The registration goes once
 // nothing of Tavu's stays in the folder, and the uninstaller with its own menu entry last of all, so that a

@@ -49,7 +49,7 @@ class Form1 : public QDialog {
 public:
     explicit Form1(std::optional<Installation> installation) : installation_(std::move(installation)) {
         setObjectName("Form1");
-        setWindowTitle("Tavu Uninstaller");
+        setWindowTitle(Tr(Text::UninstallerTitle));
         LayOut();
         Command1->setDefault(true);
         Command1->setFocus();
@@ -122,7 +122,7 @@ bool RunUninstaller() {
     // A damaged record file must not stop the removal half-way: the uninstaller goes on, and names what
     // stayed.
     LeaveFileErrorsToCallers();
-    const auto installation = RegisteredInstallation();
+    const auto installation = InstallationToRemove();
     LoadUninstallLanguage(installation);
     Form1 window(installation);
     window.exec();

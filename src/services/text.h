@@ -547,8 +547,11 @@ enum class Text {
     TidiedControls = 426,
     NamesNotStorable = 427,
     TypedFileName = 428,
+
+    // The uninstaller's window
+    UninstallerTitle = 429,
 };
 
-inline constexpr int kTextCount = 428;
+inline constexpr int kTextCount = 429;
 
 }  // namespace tavu

@@ -8,6 +8,7 @@
 
 #include <csignal>
 
+#include "install/delivery.h"
 #include "install/shortcuts.h"
 #include "install/uninstall_run.h"
 #include "install/uninstaller_window.h"
@@ -330,13 +331,56 @@ TEST_F(Uninstaller, TakesALanguageFileWithFewerTextsAndFallsBackTextByText) {
     EXPECT_FALSE(RunUninstaller());
 }
 
-TEST_F(Uninstaller, TouchesNoFolderWhenNoneIsRegistered) {
-    InstallInto(at);
-    UnregisterInstallation();
-    const auto before = FileStampsBelow(at.InstallPath);
-    EXPECT_TRUE(Run(Qt::Key_Return, "Tavu has been deleted with success from your computer."));
-    EXPECT_TRUE(FileStampsBelow(at.InstallPath) == before);
-    EXPECT_FALSE(ReadRegistry().HasKey(kUninstallKey));
+// Where Setup could not write the registry, the uninstaller finds the installation by the note that Setup
+// left beside it, or else by the launchers that lead to it, and removes it whole, in its language. With
+// neither it touches no folder, and says so in English.
+enum class Trace { Note, Launchers, None };
+void PrintTo(Trace trace, std::ostream* out) {
+    *out << (trace == Trace::Note ? "Note" : trace == Trace::Launchers ? "Launchers" : "None");
+}
+class Unregistered : public Uninstaller, public testing::WithParamInterface<Trace> {};
+INSTANTIATE_TEST_SUITE_P(, Unregistered, testing::Values(Trace::Note, Trace::Launchers, Trace::None),
+                         testing::PrintToStringParamName());
+
+TEST_P(Unregistered, FindsTheInstallationByWhatSetupLeft) {
+    ChooseDefault("image/jpeg", album);
+    const auto desktop_before = DesktopFiles();
+    InstallInto(at, "Nederlands");
+    KillFile(source + "Linkor");
+    if (GetParam() == Trace::Launchers) {
+        ASSERT_THAT(OrderShortcuts(source, at, MenuShortcuts(at) << DesktopShortcut(at)).failed, IsEmpty());
+    }
+    ASSERT_TRUE(KillFile(RegistryFile()));
+    if (GetParam() != Trace::Note) {
+        ASSERT_TRUE(KillFile(UninstallerNoteFile()));
+    }
+    ASSERT_FALSE(RegisteredInstallation());
+    ASSERT_THAT(UserEntries(), testing::Not(IsEmpty()));
+
+    if (GetParam() == Trace::None) {
+        const auto before = FileStampsBelow(at.InstallPath);
+        EXPECT_TRUE(Run(Qt::Key_Return, "Tavu has been deleted with success from your computer."));
+        EXPECT_TRUE(FileStampsBelow(at.InstallPath) == before);
+        EXPECT_FALSE(ReadRegistry().HasKey(kUninstallKey));
+        return;
+    }
+    const Language dutch = ReadLanguage(at.LanguageFolder, "Nederlands");
+    const auto text = [&](Text slot) { return dutch.texts[static_cast<int>(slot) - 1]; };
+    ScriptedUser user;
+    user.In("Form1",
+            [&](QWidget& window) {
+                EXPECT_EQ(window.windowTitle(), text(Text::UninstallerTitle));
+                QTest::keyClick(window.focusWidget(), Qt::Key_Return);
+            })
+        .Reads(text(Text::UninstallDone),
+               [&](QWidget& box) { EXPECT_EQ(box.windowTitle(), text(Text::UninstallDoneTitle)); });
+    UseLanguage({});
+    EXPECT_TRUE(RunUninstaller());
+    EXPECT_FALSE(NameIsTaken(at.InstallPath));
+    EXPECT_THAT(ListFiles(DesktopFolder()), IsEmpty());
+    EXPECT_FALSE(NameIsTaken(MenuFolder()));
+    EXPECT_THAT(UserEntries(), IsEmpty());
+    EXPECT_EQ(DesktopFiles(), desktop_before);
 }
 
 // An uninstaller that is stopped before or after any of its steps, or by a full disk inside one, and then run
