@@ -260,8 +260,9 @@ TEST_F(Uninstaller, NamesTheUsersFilesInTavusFoldersOnTheDesktop) {
 }
 
 // Where mimeapps.list cannot be written, by a full disk or a folder that may not be changed, the former
-// programs for pictures cannot come back: the uninstaller says so by name and removes nothing else, so that
-// a later run, from the menu as before, gives them back and finishes.
+// programs for pictures cannot come back: the uninstaller says so by name and removes nothing else, neither
+// on the desktop nor the note of the programs that Tavu put into the list, so that a later run, from the menu
+// as before, gives them back and finishes. The full disk still takes the small note, but not the list.
 class DefaultsNotGivenBack : public Uninstaller, public testing::WithParamInterface<bool> {};
 INSTANTIATE_TEST_SUITE_P(, DefaultsNotGivenBack, testing::Values(false, true), [](const auto& param_info) {
     return param_info.param ? "ReadOnlyFolder" : "FullDisk";
@@ -269,27 +270,34 @@ INSTANTIATE_TEST_SUITE_P(, DefaultsNotGivenBack, testing::Values(false, true), [
 
 TEST_P(DefaultsNotGivenBack, SaysSoAndKeepsItsWayBack) {
     if (GetParam() && geteuid() == 0) GTEST_SKIP() << "Root may write into a read-only folder";
-    ChooseDefault("image/jpeg", album);
+    ChooseDefault("image/gif", album);
     const QByteArray choices = ReadFile(MimeAppsFile());
     InstallInto(at);
     KillFile(source + "Linkor");
     ASSERT_THAT(OrderShortcuts(source, at, MenuShortcuts(at)).failed, IsEmpty());
-    TakeOver(at, {{Verb::Email}, {}}, PictureType::Jpeg);
+    TakeOver(at, {{Verb::Email}, {}}, PictureType::Gif);
     const QString uninstaller_entry = MenuShortcuts(at).last().LinkFile;
     const auto installed = FileStampsBelow(at.InstallPath);
+    const auto desktop = FileStampsBelow(DataHome());
+    const QByteArray leaders = ReadFile(LeadingProgramsFile());
+    constexpr qint64 kLargestFile = 300;
+    ASSERT_LT(leaders.size(), kLargestFile);
+    ASSERT_GT(FileSize(MimeAppsFile()), kLargestFile);
 
     {
         std::optional<FullDisk> full;
         if (GetParam()) {
             QFile::setPermissions(WithoutSlash(ConfigHome()), QFile::ReadOwner | QFile::ExeOwner);
         } else {
-            full.emplace(10);
+            full.emplace(kLargestFile);
         }
         EXPECT_FALSE(Run(Qt::Key_Return, Tr(Text::UninstallDefaultsKept) + ":\n" + MimeAppsFile()));
         QFile::setPermissions(WithoutSlash(ConfigHome()),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
     EXPECT_TRUE(FileStampsBelow(at.InstallPath) == installed);
+    EXPECT_TRUE(FileStampsBelow(DataHome()) == desktop);
+    EXPECT_EQ(ReadFile(LeadingProgramsFile()), leaders);
     EXPECT_TRUE(RegisteredInstallation());
     EXPECT_TRUE(FileExists(UninstallerFile()));
     EXPECT_EQ(GetShellLinkInfo(uninstaller_entry)->target, UninstallerFile());
