@@ -184,6 +184,11 @@ private:
                 ownership_.users_folders << BelowFolder(folder);
             }
         }
+        // And those outside it, so that the uninstaller takes away the ones that Setup made, and no other.
+        for (const QString& folder : OutsideFolders()) {
+            if (!IsLink(WithoutSlash(folder)) && FolderExists(folder)) ownership_.users_folders << folder;
+        }
+        ownership_.outside_known = true;
         try {
             WriteOwnership(installation_.InstallPath, ownership_);
             ownership_.recorded = true;
