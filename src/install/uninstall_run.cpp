@@ -1,5 +1,6 @@
 #include "install/uninstall_run.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "install/delivery.h"
@@ -17,6 +18,7 @@
 #include "services/associations.h"
 #include "services/markers.h"
 #include "services/shell_registration.h"
+#include "services/wallpaper.h"
 
 namespace tavu {
 namespace {
@@ -50,40 +52,83 @@ QString RestoreImageAssociations(const Installation& installation) {
 }
 
 // A folder that holds nothing but what Tavu makes there. `is_ours` is asked of its files and of its folders,
-// which end in a slash; what else is in it is the user's and stays, named, and so does the folder.
+// which end in a slash; what else is in it is the user's and stays, named, and so does the folder. A folder
+// that was there before Setup stays all the same. What Tavu leaves for the user is in `outcome.left`.
 void DeleteOwnFolder(const QString& folder, const std::function<bool(const QString&)>& is_ours,
-                     UninstallOutcome& outcome) {
-    const qsizetype named = outcome.kept.size() + outcome.stayed.size();
+                     const Ownership& ownership, UninstallOutcome& outcome) {
+    if (!FolderExists(folder)) return;
+    if (IsLink(WithoutSlash(folder))) {
+        outcome.kept << folder;
+        return;
+    }
+    qsizetype named = outcome.kept.size() + outcome.stayed.size();
     for (const QString& name : ListFolders(folder)) {
         const QString subfolder = folder + name + '/';
-        if (is_ours(subfolder)) {
-            DeleteOwnFolder(subfolder, is_ours, outcome);
+        if (is_ours(subfolder) && !IsLink(WithoutSlash(subfolder))) {
+            DeleteOwnFolder(subfolder, is_ours, ownership, outcome);
         } else {
             outcome.kept << subfolder;
         }
     }
-    for (const QString& name : ListFiles(folder)) {
+    for (const QString& name : ListAllButFolders(folder)) {
         const QString path = folder + name;
-        if (!is_ours(path)) {
+        if (outcome.left.contains(path)) {
+            ++named;
+        } else if (!is_ours(path)) {
             outcome.kept << path;
         } else if (!KillFile(path)) {
             outcome.stayed << path;
         }
     }
-    // Something that is neither a file nor a folder, such as a link, is named by the folder that holds it.
+    if (!IsTavusOutsideFolder(ownership, folder)) return;
+    // Something that is neither a file nor a folder is named by the folder that holds it.
     if (!RemoveFolder(WithoutSlash(folder)) && outcome.kept.size() + outcome.stayed.size() == named)
         outcome.kept << folder;
 }
 
 // The registry goes with the registration, and with it Tavu's folder of this user: the programs' locks, of
-// whatever names, and the notes of the Open With lists. Nothing may use the registry afterwards, or the
-// folder is made again.
-void DeleteConfigFolder(UninstallOutcome& outcome) {
+// whatever names, and the notes of the Open With lists. A lock holds no bytes, so a file that does is the
+// user's. Nothing may use the registry afterwards, or the folder is made again.
+void DeleteConfigFolder(const Ownership& ownership, UninstallOutcome& outcome) {
     const QString locks = LocksFolder();
     const QStringList own{RegistryFile(), LeadingProgramsFile(), locks};
+    const auto is_lock = [&](const QString& path) {
+        return GetFolderOfPath(path) == locks && !IsLink(path) && FileExists(path) && FileSize(path) == 0;
+    };
     DeleteOwnFolder(
-        ConfigFolder(),
-        [&](const QString& path) { return own.contains(path) || GetFolderOfPath(path) == locks; }, outcome);
+        ConfigFolder(), [&](const QString& path) { return own.contains(path) || is_lock(path); }, ownership,
+        outcome);
+}
+
+// The Windows folder and its system folder. The wallpaper that the viewer made is Tavu's, but the desktop
+// may still show it, so it stays, and is told as such.
+void DeleteSystemFolders(const Ownership& ownership, UninstallOutcome& outcome) {
+    const QString system = SystemFolder();
+    const QString windows = GetFolderOfPath(WithoutSlash(system));
+    const QString wallpaper = WallpaperFile();
+    if (FileExists(wallpaper) && !IsLink(wallpaper)) outcome.left << wallpaper;
+    DeleteOwnFolder(
+        windows, [&](const QString& path) { return path == system; }, ownership, outcome);
+}
+
+// Outside the installation folder, each folder that Setup or the programs made goes once it is empty. What
+// keeps one of those where Tavu puts its files is named; the others hold what the desktop put there.
+void DeleteOutsideFolders(const Ownership& ownership, UninstallOutcome& outcome) {
+    const QString data = DataHome();
+    const QStringList told{MenuFolder(), DesktopFolder(), data + "mime/packages/",
+                           data + "icons/hicolor/scalable/mimetypes/"};
+    QStringList folders = OutsideFolders();
+    std::ranges::reverse(folders);
+    for (const QString& folder : folders) {
+        if (!FolderExists(folder) || !IsTavusOutsideFolder(ownership, folder)) continue;
+        if (RemoveFolder(WithoutSlash(folder)) || !told.contains(folder)) continue;
+        QStringList entries;
+        for (const QString& name : ListFolders(folder)) entries << folder + name + '/';
+        for (const QString& name : ListAllButFolders(folder)) entries << folder + name;
+        for (const QString& entry : entries) {
+            if (!outcome.kept.contains(entry)) outcome.kept << entry;
+        }
+    }
 }
 
 }  // namespace
@@ -131,14 +176,14 @@ QList<UninstallStep> UninstallSteps(const std::optional<Installation>& installat
                                if (outcome.Finished() && !UnregisterFolder())
                                    outcome.stayed << RegistryFile();
                            }};
-    steps << UninstallStep{"Desktop", [](UninstallOutcome& outcome) {
+    steps << UninstallStep{"Desktop", [=](UninstallOutcome& outcome) {
                                if (!outcome.Finished()) return;
                                try {
                                    outcome.kept += ForgetMimeTypes();
                                } catch (const FileError& error) {
                                    outcome.stayed << error.Path();
                                }
-                               DeleteConfigFolder(outcome);
+                               DeleteConfigFolder(*ownership, outcome);
                            }};
     // A program that runs may delete its own file. Its menu entry goes after it, so that the entry stays as
     // long as there is a run to finish; the system folder and the one above it go when nothing else is there.
@@ -151,9 +196,8 @@ QList<UninstallStep> UninstallSteps(const std::optional<Installation>& installat
                                }
                                if (!outcome.stayed.isEmpty()) return;
                                outcome.stayed += DeleteUninstallerShortcuts(*ownership);
-                               const QString windows = GetFolderOfPath(WithoutSlash(system));
-                               DeleteOwnFolder(
-                                   windows, [&](const QString& path) { return path == system; }, outcome);
+                               DeleteSystemFolders(*ownership, outcome);
+                               DeleteOutsideFolders(*ownership, outcome);
                            }};
     return steps;
 }

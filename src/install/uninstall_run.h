@@ -13,6 +13,7 @@ struct UninstallOutcome {
     QStringList stayed;  // Tavu's files that could not be deleted
     QStringList
         kept;  // the user's files in Tavu's folders, or with the names of Tavu's; folders end in a slash
+    QStringList left;  // Tavu's files that stay for the user's sake
     // The file that could not be written as the desktop's former programs for pictures were given back. Then
     // nothing else goes, so that a later run still can give them back.
     QString not_given_back;

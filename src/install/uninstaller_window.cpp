@@ -88,9 +88,11 @@ private:
         finished_ = outcome.Finished();
         accept();
         constexpr qsizetype kMostShown = 15;
-        const QString kept = outcome.kept.isEmpty()
-                                 ? QString()
-                                 : "\n\n" + FileListing(Text::UninstallKeptFiles, outcome.kept, kMostShown);
+        QString kept;
+        if (!outcome.kept.isEmpty())
+            kept += "\n\n" + FileListing(Text::UninstallKeptFiles, outcome.kept, kMostShown);
+        if (!outcome.left.isEmpty())
+            kept += "\n\n" + FileListing(Text::UninstallLeftFiles, outcome.left, kMostShown);
         if (!outcome.not_given_back.isEmpty()) {
             ShowErrorListing(FileListing(Text::UninstallDefaultsKept, {outcome.not_given_back}, kMostShown) +
                                  "\n\n" + Tr(Text::UninstallRunAgain),

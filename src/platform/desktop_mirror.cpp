@@ -126,12 +126,11 @@ QStringList ForgetEmptyMimeDatabase() {
     if (!FolderExists(database) || !ListFiles(database + "packages").isEmpty()) return {};
     QStringList stays;
     for (const QString& name : ListFolders(database)) {
-        if (!RemoveFolder(database + name)) stays << database + name + '/';
+        if (name != "packages" && !RemoveFolder(database + name)) stays << database + name + '/';
     }
     for (const QString& name : ListFiles(database)) {
         if (!IsMimeCache(name) || !KillFile(database + name)) stays << database + name;
     }
-    RemoveFolder(WithoutSlash(database));
     return stays;
 }
 
@@ -190,13 +189,7 @@ QStringList ForgetMimeTypes() {
     // Also where an earlier run was stopped before the cache was made anew.
     DefineMimeType(RegistryTree(), kCollectionType);
     if (NameIsTaken(MimeDatabase() + QString(kCollectionType.name) + ".xml")) RebuildMimeCache();
-    QStringList stays = ForgetEmptyMimeDatabase();
-    // Each level holds nothing but what icon files are put into.
-    for (QString folder = WithoutSlash(MimeIconsFolder()); folder.size() > DataHome().size();
-         folder = WithoutSlash(GetFolderOfPath(folder))) {
-        if (!RemoveFolder(folder)) break;
-    }
-    return stays;
+    return ForgetEmptyMimeDatabase();
 }
 
 QString DesktopProgramFor(const QString& extension) {

@@ -548,10 +548,11 @@ enum class Text {
     NamesNotStorable = 427,
     TypedFileName = 428,
 
-    // The uninstaller's window
+    // The uninstaller's window, and what it leaves for the user
     UninstallerTitle = 429,
+    UninstallLeftFiles = 430,
 };
 
-inline constexpr int kTextCount = 429;
+inline constexpr int kTextCount = 430;
 
 }  // namespace tavu

@@ -88,7 +88,7 @@ TEST_F(Uninstaller, LeavesNoTraceOnTheDesktopOrInTheFolder) {
 
     EXPECT_TRUE(Run(Qt::Key_Return, Tr(Text::UninstallDone)));
     EXPECT_FALSE(NameIsTaken(at.InstallPath));
-    EXPECT_THAT(ListFiles(DesktopFolder()), IsEmpty());
+    EXPECT_FALSE(NameIsTaken(DesktopFolder())) << "Setup made it";
     // The registry, its locks, the system folders, the MIME type and its cache: all gone with their folders.
     EXPECT_EQ(DesktopFiles(), desktop_before);
     WriteFile(InHome("a.tavu"), "text");
@@ -215,16 +215,22 @@ TEST_F(Uninstaller, NamesWhatStayedAlsoWithoutItsLanguageFile) {
     EXPECT_FALSE(NameIsTaken(UninstallerFile()));
 }
 
-// Of the folders that Tavu makes outside its own, each goes when only Tavu's files were in it; a file that
-// someone else put there stays with its folder, and is named. Another program's MIME type stays known, and
-// the collection's does not.
+// Of the folders that Setup makes outside Tavu's own, each goes when only Tavu's files were in it; a file
+// that someone else put there stays with its folder, and is named once. The wallpaper that the viewer made
+// stays, told as Tavu's. Another program's MIME type stays known, and the collection's does not.
 TEST_F(Uninstaller, NamesTheUsersFilesInTavusFoldersOnTheDesktop) {
     InstallInto(at);
+    KillFile(source + "Linkor");
+    ASSERT_THAT(OrderShortcuts(source, at, MenuShortcuts(at) << DesktopShortcut(at)).failed, IsEmpty());
     TakeOver(at, {{Verb::Email}, {}}, PictureType::Jpeg);
     WriteFirstStartMarker();
-    WriteFile(DataHome() + "kestrane/Tavu_Wallpaper.bmp", "the desktop shows it");
-    const QStringList users{ConfigFolder() + "notes.txt", LocksFolder() + "mine/a.txt",
-                            DataHome() + "kestrane/system/mine.dll", DataHome() + "mime/packages/paint.xml"};
+    const QString wallpaper = DataHome() + "kestrane/Tavu_Wallpaper.bmp";
+    WriteFile(wallpaper, "the desktop shows it");
+    const QString icons = DataHome() + "icons/hicolor/scalable/mimetypes/";
+    const QStringList users{ConfigFolder() + "notes.txt",      LocksFolder() + "notes.txt",
+                            LocksFolder() + "mine/a.txt",      DataHome() + "kestrane/system/mine.dll",
+                            icons + "application-x-paint.svg", MenuFolder() + "mine.desktop",
+                            DesktopFolder() + "notes.txt",     DataHome() + "mime/packages/paint.xml"};
     for (const QString& file : users) {
         MakeFolderTree(GetFolderOfPath(file));
         WriteFile(file, "mine");
@@ -242,21 +248,53 @@ TEST_F(Uninstaller, NamesTheUsersFilesInTavusFoldersOnTheDesktop) {
         .Reads(Tr(Text::UninstallDone), [&](QWidget& box) { told = static_cast<QMessageBox&>(box).text(); });
     EXPECT_TRUE(RunUninstaller());
 
-    const QStringList named{ConfigFolder() + "notes.txt", LocksFolder() + "mine/",
-                            DataHome() + "kestrane/system/mine.dll",
-                            DataHome() + "kestrane/Tavu_Wallpaper.bmp"};
-    for (const QString& path : named) EXPECT_TRUE(told.contains(path)) << path.toStdString();
-    EXPECT_FALSE(told.contains(DataHome() + "mime")) << "the desktop's, not the user's";
+    const QString left_heading = Tr(Text::UninstallLeftFiles) + ":\n";
+    ASSERT_TRUE(told.contains(left_heading));
+    const QString kept_part = told.section(left_heading, 0, 0);
+    QStringList named = users;
+    named.replaceInStrings(LocksFolder() + "mine/a.txt", LocksFolder() + "mine/");
+    for (const QString& path : named) {
+        EXPECT_EQ(kept_part.split('\n').count(path), 1) << path.toStdString();
+        EXPECT_TRUE(NameIsTaken(path)) << path.toStdString();
+    }
+    EXPECT_FALSE(kept_part.contains(wallpaper));
+    EXPECT_EQ(told.section(left_heading, 1), wallpaper);
     EXPECT_THAT(ListFiles(ConfigFolder()), ElementsAre("notes.txt"));
     EXPECT_THAT(ListFolders(LocksFolder()), ElementsAre("mine"));
-    EXPECT_THAT(ListFiles(LocksFolder()), IsEmpty());
+    EXPECT_THAT(ListFiles(LocksFolder()), ElementsAre("notes.txt"));
     EXPECT_THAT(ListFiles(DataHome() + "kestrane/system"), ElementsAre("mine.dll"));
-    for (const QString& file : users.first(3)) EXPECT_EQ(ReadFile(file), "mine");
+    EXPECT_THAT(ListFiles(MenuFolder()), ElementsAre("mine.desktop"));
+    EXPECT_THAT(ListFiles(DesktopFolder()), ElementsAre("notes.txt"));
+    EXPECT_THAT(ListFiles(icons), ElementsAre("application-x-paint.svg"));
+    EXPECT_THAT(ListFiles(DataHome() + "mime/packages"), ElementsAre("paint.xml"));
     EXPECT_EQ(ReadFile(users.last()), paint_type);
     WriteFile(InHome("a.paint"), "x");
     WriteFile(InHome("a.tavu"), "x");
     EXPECT_EQ(MimeTypeOfFile(InHome("a.paint")), "application/x-paint");
     EXPECT_EQ(MimeTypeOfFile(InHome("a.tavu")), "text/plain");
+}
+
+// The user's own empty folders where Setup puts Tavu's, inside the installation folder and outside it, stay
+// after the uninstall; those that Setup made go.
+TEST_F(Uninstaller, LeavesTheUsersEmptyFoldersWhereTavusGo) {
+    const QStringList users{at.LanguageFolder, DataHome() + "kestrane/system/", DataHome() + "mime/packages/",
+                            DataHome() + "icons/hicolor/scalable/mimetypes/", DesktopFolder()};
+    for (const QString& folder : users) MakeFolderTree(folder);
+    InstallInto(at);
+    KillFile(source + "Linkor");
+    ASSERT_THAT(OrderShortcuts(source, at, MenuShortcuts(at) << DesktopShortcut(at)).failed, IsEmpty());
+
+    EXPECT_TRUE(Run(Qt::Key_Return, Tr(Text::UninstallDone)));
+    for (const QString& folder : users) {
+        EXPECT_TRUE(FolderExists(folder)) << folder.toStdString();
+        EXPECT_THAT(ListFiles(folder), IsEmpty()) << folder.toStdString();
+        EXPECT_THAT(ListFolders(folder), IsEmpty()) << folder.toStdString();
+    }
+    EXPECT_THAT(ListFolders(at.InstallPath), ElementsAre("Language Files"));
+    EXPECT_THAT(ListFiles(at.InstallPath), IsEmpty());
+    EXPECT_THAT(ListFolders(DataHome() + "mime"), ElementsAre("packages"));
+    EXPECT_FALSE(NameIsTaken(ConfigFolder()));
+    EXPECT_FALSE(NameIsTaken(MenuFolder()));
 }
 
 // Where mimeapps.list cannot be written, by a full disk or a folder that may not be changed, the former
