@@ -122,12 +122,8 @@ void DeleteOutsideFolders(const Ownership& ownership, UninstallOutcome& outcome)
     for (const QString& folder : folders) {
         if (!FolderExists(folder) || !IsTavusOutsideFolder(ownership, folder)) continue;
         if (RemoveFolder(WithoutSlash(folder)) || !told.contains(folder)) continue;
-        QStringList entries;
-        for (const QString& name : ListFolders(folder)) entries << folder + name + '/';
-        for (const QString& name : ListAllButFolders(folder)) entries << folder + name;
-        for (const QString& entry : entries) {
-            if (!outcome.kept.contains(entry)) outcome.kept << entry;
-        }
+        for (const QString& name : ListFolders(folder)) outcome.kept << folder + name + '/';
+        for (const QString& name : ListAllButFolders(folder)) outcome.kept << folder + name;
     }
 }
 
@@ -205,6 +201,9 @@ QList<UninstallStep> UninstallSteps(const std::optional<Installation>& installat
 UninstallOutcome Uninstall(const std::optional<Installation>& installation) {
     UninstallOutcome outcome;
     for (const UninstallStep& step : UninstallSteps(installation)) step.run(outcome);
+    // A file that Setup kept aside in one of Tavu's folders is named by the record and by its folder.
+    outcome.kept.removeDuplicates();
+    outcome.stayed.removeDuplicates();
     return outcome;
 }
 

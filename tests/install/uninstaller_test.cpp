@@ -219,7 +219,13 @@ TEST_F(Uninstaller, NamesWhatStayedAlsoWithoutItsLanguageFile) {
 // that someone else put there stays with its folder, and is named once. The wallpaper that the viewer made
 // stays, told as Tavu's. Another program's MIME type stays known, and the collection's does not.
 TEST_F(Uninstaller, NamesTheUsersFilesInTavusFoldersOnTheDesktop) {
+    // Kept aside by Setup, and so known by the record as well as by its folder.
+    MakeFolderTree(DataHome() + "kestrane/system");
+    WriteFile(DataHome() + "kestrane/system/" + kUninstallerProgram + ".dat", "mine");
     InstallInto(at);
+    QStringList aside = ListFiles(DataHome() + "kestrane/system");
+    aside.removeIf([](const QString& name) { return !name.contains("_1"); });
+    ASSERT_EQ(aside.size(), 1);
     KillFile(source + "Linkor");
     ASSERT_THAT(OrderShortcuts(source, at, MenuShortcuts(at) << DesktopShortcut(at)).failed, IsEmpty());
     TakeOver(at, {{Verb::Email}, {}}, PictureType::Jpeg);
@@ -253,6 +259,7 @@ TEST_F(Uninstaller, NamesTheUsersFilesInTavusFoldersOnTheDesktop) {
     const QString kept_part = told.section(left_heading, 0, 0);
     QStringList named = users;
     named.replaceInStrings(LocksFolder() + "mine/a.txt", LocksFolder() + "mine/");
+    named << DataHome() + "kestrane/system/" + aside.first();
     for (const QString& path : named) {
         EXPECT_EQ(kept_part.split('\n').count(path), 1) << path.toStdString();
         EXPECT_TRUE(NameIsTaken(path)) << path.toStdString();
@@ -262,7 +269,7 @@ TEST_F(Uninstaller, NamesTheUsersFilesInTavusFoldersOnTheDesktop) {
     EXPECT_THAT(ListFiles(ConfigFolder()), ElementsAre("notes.txt"));
     EXPECT_THAT(ListFolders(LocksFolder()), ElementsAre("mine"));
     EXPECT_THAT(ListFiles(LocksFolder()), ElementsAre("notes.txt"));
-    EXPECT_THAT(ListFiles(DataHome() + "kestrane/system"), ElementsAre("mine.dll"));
+    EXPECT_THAT(ListFiles(DataHome() + "kestrane/system"), UnorderedElementsAre("mine.dll", aside.first()));
     EXPECT_THAT(ListFiles(MenuFolder()), ElementsAre("mine.desktop"));
     EXPECT_THAT(ListFiles(DesktopFolder()), ElementsAre("notes.txt"));
     EXPECT_THAT(ListFiles(icons), ElementsAre("application-x-paint.svg"));
