@@ -178,7 +178,10 @@ QStringList OutsideFolders() {
 
 bool IsTavusOutsideFolder(const Ownership& ownership, const QString& folder) {
     if (IsLink(WithoutSlash(folder)) || ownership.users_folders.contains(folder)) return false;
-    return ownership.outside_known || (folder != DesktopFolder() && folder != DataHome() + "applications/");
+    const QString windows = DataHome() + "kestrane/";
+    return ownership.outside_known ||
+           QStringList{ConfigFolder(), LocksFolder(), windows, windows + "system/", MenuFolder()}.contains(
+               folder);
 }
 
 bool IsTavus(const Installation& installation, const Ownership& ownership, const QString& path) {

@@ -72,9 +72,8 @@ QStringList TavusFolders(const Installation& installation);
 
 // The folders outside the installation folder where Tavu puts its files, each before those below it.
 QStringList OutsideFolders();
-// One of those that Setup or the programs made, which the uninstaller removes once it is empty. Where an
-// earlier Setup did not look, all but the desktop and the folder of the desktop's entries are taken for
-// such, as before.
+// One of those that Setup or the programs made, which the uninstaller removes once it is empty. Where no
+// Setup looked, only those named for Tavu are taken for such: the others may well be the user's.
 bool IsTavusOutsideFolder(const Ownership& ownership, const QString& folder);
 
 // The rule. A path in the folder, or one of the recorded shortcuts. Never a link. The record is Tavu's once

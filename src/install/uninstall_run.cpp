@@ -111,16 +111,23 @@ void DeleteSystemFolders(const Ownership& ownership, UninstallOutcome& outcome) 
         windows, [&](const QString& path) { return path == system; }, ownership, outcome);
 }
 
+// Those that hold the uninstaller and its menu entry, which go last.
+QStringList FoldersOfTheUninstaller() {
+    const QString data = DataHome();
+    return {data + "kestrane/", data + "kestrane/system/", data + "applications/", MenuFolder()};
+}
+
 // Outside the installation folder, each folder that Setup or the programs made goes once it is empty. What
 // keeps one of those where Tavu puts its files is named; the others hold what the desktop put there.
-void DeleteOutsideFolders(const Ownership& ownership, UninstallOutcome& outcome) {
+void DeleteOutsideFolders(const Ownership& ownership, const QStringList& not_yet, UninstallOutcome& outcome) {
     const QString data = DataHome();
     const QStringList told{MenuFolder(), DesktopFolder(), data + "mime/packages/",
                            data + "icons/hicolor/scalable/mimetypes/"};
     QStringList folders = OutsideFolders();
     std::ranges::reverse(folders);
     for (const QString& folder : folders) {
-        if (!FolderExists(folder) || !IsTavusOutsideFolder(ownership, folder)) continue;
+        if (not_yet.contains(folder) || !FolderExists(folder) || !IsTavusOutsideFolder(ownership, folder))
+            continue;
         if (RemoveFolder(WithoutSlash(folder)) || !told.contains(folder)) continue;
         for (const QString& name : ListFolders(folder)) outcome.kept << folder + name + '/';
         for (const QString& name : ListAllButFolders(folder)) outcome.kept << folder + name;
@@ -181,6 +188,17 @@ QList<UninstallStep> UninstallSteps(const std::optional<Installation>& installat
                                }
                                DeleteConfigFolder(*ownership, outcome);
                            }};
+    // While the record still tells which of them were there before Setup.
+    steps << UninstallStep{"Folders", [=](UninstallOutcome& outcome) {
+                               if (outcome.Finished())
+                                   DeleteOutsideFolders(*ownership, FoldersOfTheUninstaller(), outcome);
+                           }};
+    if (installation) {
+        steps << UninstallStep{"Record", [=](UninstallOutcome& outcome) {
+                                   if (outcome.Finished() && !DeleteRecord(*installation, *ownership))
+                                       outcome.stayed << installation->InstallPath + kInstalledFilesList;
+                               }};
+    }
     // A program that runs may delete its own file. Its menu entry goes after it, so that the entry stays as
     // long as there is a run to finish; the system folder and the one above it go when nothing else is there.
     steps << UninstallStep{"Itself", [=](UninstallOutcome& outcome) {
@@ -193,7 +211,7 @@ QList<UninstallStep> UninstallSteps(const std::optional<Installation>& installat
                                if (!outcome.stayed.isEmpty()) return;
                                outcome.stayed += DeleteUninstallerShortcuts(*ownership);
                                DeleteSystemFolders(*ownership, outcome);
-                               DeleteOutsideFolders(*ownership, outcome);
+                               DeleteOutsideFolders(*ownership, {}, outcome);
                            }};
     return steps;
 }

@@ -28,8 +28,9 @@ std::optional<Installation> InstallationToRemove();
 
 // Without an installation only the shortcuts, the registry and the uninstaller itself go. The desktop's
 // former programs for pictures come back first. Goes on after a failure to delete. The registration goes once
-// nothing of Tavu's stays in the folder, and the uninstaller with its own menu entry last of all, so that a
-// run that was stopped, or that left files, can be started again from the menu and finds the installation.
+// nothing of Tavu's but the record stays in the folder, the record once the folders outside it are done with,
+// and the uninstaller with its own menu entry last of all, so that a run that was stopped, or that left
+// files, can be started again from the menu and finds the installation by the note beside it.
 UninstallOutcome Uninstall(const std::optional<Installation>& installation);
 
 // The same work, step by step in the order of Uninstall. Each step adds to the outcome.

@@ -448,9 +448,17 @@ struct Stop {
 void PrintTo(const Stop& stop, std::ostream* out) { *out << stop.name; }
 
 const Stop kStops[] = {
-    {"BeforeFileTypes", 0},   {"InFileTypes", 0, true}, {"AfterFileTypes", 1},
-    {"AfterShortcuts", 2},    {"AfterFiles", 3},        {"InRegistration", 3, true},
-    {"AfterRegistration", 4}, {"AfterDesktop", 5},      {"DamagedAssociations", 0, false, true},
+    {"BeforeFileTypes", 0},
+    {"InFileTypes", 0, true},
+    {"AfterFileTypes", 1},
+    {"AfterShortcuts", 2},
+    {"AfterFiles", 3},
+    {"InRegistration", 3, true},
+    {"AfterRegistration", 4},
+    {"AfterDesktop", 5},
+    {"AfterFolders", 6},
+    {"AfterRecord", 7},
+    {"DamagedAssociations", 0, false, true},
 };
 
 class StoppedUninstaller : public Uninstaller, public testing::WithParamInterface<Stop> {};
@@ -458,6 +466,7 @@ INSTANTIATE_TEST_SUITE_P(, StoppedUninstaller, testing::ValuesIn(kStops), testin
 
 TEST_P(StoppedUninstaller, FinishesWhenRunAgain) {
     ChooseDefault("image/jpeg", album);
+    MakeFolderTree(DataHome() + "mime/packages");  // the user's, and empty
     const auto desktop_before = DesktopFiles();
     const QMap<QString, QByteArray> users = WriteUsersFiles(at.InstallPath);
     InstallInto(at);
@@ -501,7 +510,7 @@ TEST_P(StoppedUninstaller, FinishesWhenRunAgain) {
     EXPECT_THAT(FilesBelow(at.InstallPath), UnorderedElementsAreArray(users.keys()));
     for (const auto& [file, bytes] : users.asKeyValueRange())
         EXPECT_EQ(ReadFile(at.InstallPath + file), bytes);
-    EXPECT_THAT(ListFiles(DesktopFolder()), IsEmpty());
+    EXPECT_FALSE(NameIsTaken(DesktopFolder())) << "Setup made it";
     EXPECT_EQ(DesktopFiles().keys(), desktop_before.keys());
     EXPECT_EQ(DesktopFiles(), desktop_before);
 }
