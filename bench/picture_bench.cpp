@@ -1,13 +1,17 @@
-// Decoding GIF pictures, against Qt's own reader of the same bytes.
+// Decoding JPEG photos, against libjpeg-turbo on its own, and GIF pictures, against Qt's own reader of the
+// same bytes.
 #include <QBuffer>
 #include <QImageReader>
 
 #include <array>
 
 #include "picture/decoder.h"
+#include "picture/formats/jpeg_trap.h"
+#include "platform/files.h"
 #include "support/figures.h"
 #include "support/gif_file.h"
 #include "support/test_pictures.h"
+#include "support/testing.h"
 
 namespace tavu {
 namespace {
@@ -109,9 +113,70 @@ double MedianSeconds(const std::function<void()>& work) {
     return Median(samples);
 }
 
+// Each against the other, taken in turns so that a change in the machine's speed falls on both alike.
+std::pair<double, double> MedianSecondsOfEach(const std::function<void()>& one,
+                                              const std::function<void()>& other) {
+    constexpr int kJpegRuns = 15;
+    std::vector<double> ones(kJpegRuns);
+    std::vector<double> others(kJpegRuns);
+    for (int run = 0; run < kJpegRuns; ++run) {
+        ones[run] = Seconds(one);
+        others[run] = Seconds(other);
+    }
+    return {Median(ones), Median(others)};
+}
+
+// The library as fast as it goes: with all the bytes at hand, so that it takes its quicker way through the
+// scan, into the pixels that Tavu asks of it. Tavu checks every code, which may cost up to 5 % more.
+QImage ByTheLibrary(const QByteArray& jpeg) {
+    jpeg_decompress_struct decoder{};
+    jpeg_error_mgr errors{};
+    decoder.err = jpeg_std_error(&errors);
+    jpeg_create_decompress(&decoder);
+    jpeg_mem_src(&decoder, reinterpret_cast<const uchar*>(jpeg.constData()), jpeg.size());
+    jpeg_read_header(&decoder, TRUE);
+    decoder.out_color_space = kPictureColourSpace;
+    jpeg_start_decompress(&decoder);
+    QImage picture(static_cast<int>(decoder.output_width), static_cast<int>(decoder.output_height),
+                   QImage::Format_RGB32);
+    while (decoder.output_scanline < decoder.output_height) {
+        JSAMPROW row = picture.scanLine(static_cast<int>(decoder.output_scanline));
+        jpeg_read_scanlines(&decoder, &row, 1);
+    }
+    jpeg_finish_decompress(&decoder);
+    jpeg_destroy_decompress(&decoder);
+    return picture;
+}
+
+void JpegFigures() {
+    constexpr QSize kPhoto(6000, 4000);
+    const QString path = WritePicture(InHome("photo.jpg"), NoisyPhoto(kPhoto));
+    const QByteArray jpeg = ReadFile(path);
+    PrintHeading(
+        QString("A 24-megapixel JPEG photo of %1 MB at full size").arg(jpeg.size() / 1e6, 0, 'f', 1));
+    if (LoadPicture(path) != ByTheLibrary(jpeg) || DecodePicture(jpeg) != ByTheLibrary(jpeg))
+        std::printf("  the decodes differ\n");
+    const auto [file, library_with_file] =
+        MedianSecondsOfEach([&] { LoadPicture(path); }, [&] { ByTheLibrary(ReadFile(path)); });
+    const auto [memory, library] =
+        MedianSecondsOfEach([&] { DecodePicture(jpeg); }, [&] { ByTheLibrary(jpeg); });
+    std::printf("  %.0f ms from the file, %.0f ms from memory; the library on its own %.0f and %.0f ms\n",
+                file * 1000, memory * 1000, library_with_file * 1000, library * 1000);
+    PrintAtMost("time from the file, against the library on its own", file / library_with_file, 1.05, "x");
+    PrintAtMost("time from memory, against the library on its own", memory / library, 1.05, "x");
+    // The viewer's own case, which has no counterpart in the library.
+    const double for_screen = MedianSeconds([&] {
+        PictureDecoder decoder(path);
+        decoder.ScaleTo(FitInside(decoder.TrueSize(), {1920, 1080}));
+        decoder.Finish();
+    });
+    std::printf("  fitted into 1920x1080 from the file: %.0f ms\n", for_screen * 1000);
+}
+
 }  // namespace
 
 void RunBenchmark() {
+    JpegFigures();
     constexpr QSize kPhoto(4000, 3000);
     const QImage photo = NoisyPhoto(kPhoto);
     const Kind kinds[] = {

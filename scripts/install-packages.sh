@@ -25,7 +25,14 @@ done
 ((${#missing[@]})) || exit 0
 
 as_root=()
-((EUID == 0)) || as_root=(sudo)
+if ((EUID != 0)); then
+    as_root=(sudo)
+    # Said before sudo asks, so that a user without its rights knows what to hand on.
+    echo "These Debian packages are missing: ${missing[*]}"
+    echo "They are installed with sudo now. Without sudo rights, ask an admin to run:"
+    echo "    sudo apt-get install --no-install-recommends ${missing[*]}"
+    command -v sudo >/dev/null || { echo "sudo is not installed here."; exit 1; }
+fi
 echo "Installing: ${missing[*]}"
 # Nothing starts while the packages are installed, unless the machine has a policy of its own.
 policy=/usr/sbin/policy-rc.d
@@ -76,4 +83,5 @@ for script in "${scripts[@]}"; do
     "${as_root[@]}" update-rc.d "$script" disable >/dev/null 2>&1
     [[ ! $running ]] || "${as_root[@]}" "/etc/init.d/$script" stop >/dev/null
 done
+((failed == 0 || EUID == 0)) || echo "The packages were not installed: an admin can run the command above."
 exit "$failed"

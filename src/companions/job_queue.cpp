@@ -74,6 +74,11 @@ void JobQueue::Refresh() {
     File1.Refresh();
     for (const QString& name : File1.Names()) {
         if (waiting_.contains(name) || undeletable_.contains(name)) continue;
+        // The name that another Template is about to give its job, or that one which was stopped left.
+        if (IsClaim(File1.Folder() + name)) {
+            DeleteLeftOverClaim(File1.Folder() + name);
+            continue;
+        }
         if (const auto job = ReadJob(File1.Folder() + name)) {
             waiting_[name] = *job;
         } else {

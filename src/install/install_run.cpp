@@ -5,18 +5,38 @@
 
 #include "install/delivery.h"
 #include "install/ownership.h"
+#include "platform/desktop_entry.h"
 #include "platform/file_list.h"
+#include "platform/key_file.h"
 #include "platform/mime_apps.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
 #include "platform/safe_file.h"
+#include "platform/shell_command.h"
+#include "platform/system_paths.h"
+#include "recordfile/record_file.h"
+#include "recordfile/store_error.h"
 #include "saveas/save_template.h"
 #include "services/associations.h"
 #include "services/language.h"
 #include "services/markers.h"
+#include "services/product.h"
 
 namespace tavu {
 namespace {
+
+// Beside Setup in the folder that it was started from.
+const QString kStartedSetupNote = QStringLiteral("Setup.dat");
+
+// False where a file of the user's has the note's name: that is never written over.
+bool WriteStartedSetup(const QString& source_folder, const Installation& installation) {
+    const QString path = source_folder + kStartedSetupNote;
+    if (NameIsTaken(path) && (IsLink(path) || !IsOwnRecordFile(path))) return false;
+    RecordFile note(ProductHeader(), FileKey(), RecordFile::Layout::Append);
+    note.Add(kAppendIndex, {.values = {Literal(installation.InstallPath), Literal(LanguageTable().name)}});
+    WriteFile(path, note.Serialize(), {.follow_link = false});
+    return true;
+}
 
 // What becomes of a file that is in the way.
 enum class InTheWay {
@@ -65,13 +85,64 @@ QList<Move> PlanMoves(const QString& source_folder, const Installation& installa
     return moves + SystemLibraryMoves(source_folder);
 }
 
+// Tavu's folders outside the installation folder, each before those below it. The way to them is the
+// user's.
+QStringList OutsideFolders() {
+    const QString system = SystemFolder();
+    return {GetFolderOfPath(WithoutSlash(system)), system};
+}
+
+// What the desktop is shown of the collection's type: its definition and its icon.
+QString MimePackageFile() { return DataHome() + "mime/packages/application-x-tavu.xml"; }
+QString MimeIconFile() { return DataHome() + "icons/hicolor/scalable/mimetypes/application-x-tavu.svg"; }
+
+// One of the hidden entries that leads to one of Tavu's programs, of this installation or another.
+bool IsOwnVerbEntry(const QString& path) {
+    if (IsLink(path) || !FileExists(path)) return false;
+    try {
+        const KeyFile entry = KeyFile::Read(path);
+        const ShellCommand command = ShellCommand::FromExecLine(entry.Value(kEntryGroup, "Exec"));
+        return entry.Value(kEntryGroup, "NoDisplay") == "true" &&
+               kInstalledPrograms.contains(GetFileName(command.program));
+    } catch (const FileError&) {
+        return false;
+    }
+}
+
+bool IsOwnMimePackage(const QString& path) {
+    try {
+        const QByteArray bytes = ReadFile(path);
+        return !IsLink(path) && bytes.contains(R"(<mime-type type="application/x-tavu">)") &&
+               bytes.contains(R"(<glob pattern="*.tavu"/>)");
+    } catch (const FileError&) {
+        return false;
+    }
+}
+
+// A copy of one of the icons that Tavu delivers, of this delivery or of the installation it replaces.
+bool IsOwnMimeIcon(const QString& path, const QStringList& folders) {
+    try {
+        if (IsLink(path)) return false;
+        const QByteArray bytes = ReadFile(path);
+        for (const QString& folder : folders) {
+            for (const QString& icon : kIconFiles) {
+                if (FileExists(folder + icon) && ReadFile(folder + icon) == bytes) return true;
+            }
+        }
+    } catch (const FileError&) {
+    }
+    return false;
+}
+
 class Mover {
 public:
-    explicit Mover(const Installation& installation)
-        : installation_(installation),
+    Mover(const QString& source_folder, const Installation& installation, bool started_here)
+        : source_folder_(source_folder),
+          installation_(installation),
           ownership_(ReadOwnership(installation.InstallPath)),
           earlier_(ownership_.installed),
-          resumed_(ownership_.unfinished) {}
+          resumed_(ownership_.unfinished || started_here),
+          registered_uninstaller_(ReadRegistryValue(kUninstallKey, "UninstallString")) {}
 
     // Makes Tavu's folders, moves what of the user's lies in the work folders out of them, and makes way for
     // the files that the programs write as they run. Before any folder is made, the record says only which
@@ -103,6 +174,7 @@ public:
                 ownership_.known && !IsLink(path) && (!HasExtension(path, ".dat") || IsOwnRecordFile(path));
             if (NameIsTaken(path) && !ours && !KeepAsideFile(path)) throw FileError(path, errno);
         }
+        PrepareOutside();
         ownership_.known = ownership_.recorded = ownership_.unfinished = true;
         prepared_ = true;
     }
@@ -138,7 +210,18 @@ public:
         return true;
     }
 
-    InstallOutcome& Outcome() { return outcome_; }
+    InstallOutcome& Outcome() {
+        outcome_.kept_aside.clear();
+        outcome_.links.clear();
+        outcome_.moved_out.clear();
+        for (const Told& told : told_) {
+            const QString entry = told.path + " \u2192 " + told.new_place;
+            outcome_.kept_aside << entry;
+            if (told.link) outcome_.links.insert(entry, *told.link);
+            if (told.moved) outcome_.moved_out << entry;
+        }
+        return outcome_;
+    }
 
     // The note beside the uninstaller. A user's file of its name is kept aside.
     bool NoteInstallation() {
@@ -185,7 +268,7 @@ private:
             }
         }
         // And those outside it, so that the uninstaller takes away the ones that Setup made, and no other.
-        for (const QString& folder : OutsideFolders()) {
+        for (const QString& folder : TavusOutsideFolders()) {
             if (!IsLink(WithoutSlash(folder)) && FolderExists(folder)) ownership_.users_folders << folder;
         }
         ownership_.outside_known = true;
@@ -199,20 +282,44 @@ private:
 
     // Parents first, so that no folder is made through a link.
     void MakeFolders() {
-        for (const QString& folder : TavusFolders(installation_)) {
-            const QString path = WithoutSlash(folder);
-            if (NameIsTaken(path) && (IsLink(path) || !FolderExists(path)) && !KeepAsideFile(path))
-                throw FileError(path, errno);
-            if (!MakeFolder(path)) throw FileError(path, errno);
+        for (const QString& folder : TavusFolders(installation_)) MakeOwnFolder(folder);
+    }
+
+    // A link or a file in its place is kept aside, and a real folder made.
+    void MakeOwnFolder(const QString& folder) {
+        const QString path = WithoutSlash(folder);
+        if (NameIsTaken(path) && (IsLink(path) || !FolderExists(path)) && !KeepAsideFile(path))
+            throw FileError(path, errno);
+        if (!MakeFolder(path)) throw FileError(path, errno);
+    }
+
+    // Outside the installation folder the same holds for Tavu's places: a link or a file of the user's where
+    // one of Tavu's folders or files goes is kept aside, and nothing is written through a link.
+    void PrepareOutside() {
+        for (const QString& folder : OutsideFolders()) MakeOwnFolder(folder);
+        const QString entries = DataHome() + "applications/";
+        QStringList in_the_way;
+        for (const QString& name : ListAllButFolders(entries)) {
+            if (IsVerbEntryName(name) && !IsOwnVerbEntry(entries + name)) in_the_way << entries + name;
+        }
+        if (NameIsTaken(MimePackageFile()) && !IsOwnMimePackage(MimePackageFile()))
+            in_the_way << MimePackageFile();
+        if (NameIsTaken(MimeIconFile()) &&
+            !IsOwnMimeIcon(MimeIconFile(), {source_folder_, installation_.InstallPath})) {
+            in_the_way << MimeIconFile();
+        }
+        for (const QString& path : in_the_way) {
+            if (!KeepAsideFile(path)) throw FileError(path, errno);
         }
     }
 
     bool KeepAsideFile(const QString& path) {
+        const auto link = LinkTarget(path);
         const auto new_name = KeepAside(path);
         if (!new_name) return false;
         const QString aside = GetFolderOfPath(path) + *new_name;
         ownership_.kept_aside << KeptAside{BelowFolder(path), BelowFolder(aside)};
-        outcome_.kept_aside << BelowFolder(path) + " \u2192 " + *new_name;
+        told_ << Told{BelowFolder(path), *new_name, link};
         try {
             Record();
         } catch (const FileError&) {
@@ -222,11 +329,25 @@ private:
     }
 
     bool KeepOutOfWorkFolder(const QString& path) {
+        const auto link = LinkTarget(path);
         const auto new_name = MoveUnderFreeName(path, installation_.InstallPath);
         if (!new_name) return false;
-        ownership_.kept_aside << KeptAside{BelowFolder(path), *new_name};
         // Whole, since it is no longer in the folder where the user left it.
-        outcome_.kept_aside << BelowFolder(path) + " \u2192 " + installation_.InstallPath + *new_name;
+        const QString new_path = installation_.InstallPath + *new_name;
+        const QString below = BelowFolder(path);
+        // One that was kept aside in the work folder a moment ago is told once, by the name the user gave it.
+        const auto earlier = std::ranges::find_if(ownership_.kept_aside,
+                                                  [&](const KeptAside& kept) { return kept.aside == below; });
+        const auto told = std::ranges::find_if(
+            told_, [&](const Told& that) { return GetFolderOfPath(that.path) + that.new_place == below; });
+        if (earlier != ownership_.kept_aside.end() && told != told_.end()) {
+            earlier->aside = *new_name;
+            told->new_place = new_path;
+            told->moved = true;
+            return true;
+        }
+        ownership_.kept_aside << KeptAside{below, *new_name};
+        told_ << Told{below, new_path, link, true};
         return true;
     }
 
@@ -240,9 +361,12 @@ private:
                (!IsBelowFolder(move.target) || earlier_.contains(BelowFolder(move.target)));
     }
 
-    // And copies of the delivered ones.
+    // And copies of the delivered ones. Outside the folder, the uninstaller that the registry names: a Setup
+    // of Tavu's put it there.
     bool MayReplace(const Move& move) const {
         if (move.in_the_way != InTheWay::Replaced || IsLink(move.target)) return false;
+        if (!IsBelowFolder(move.target) && move.target != registered_uninstaller_)
+            return SameBytes(move.target, move.source);
         return IsOurs(move) || SameBytes(move.target, move.source);
     }
 
@@ -272,11 +396,23 @@ private:
         return true;
     }
 
+    // What of the user's was kept aside, as the user is told of it.
+    struct Told {
+        QString path;       // below the folder, or whole outside it
+        QString new_place;  // the new name, or the whole new path once moved
+        std::optional<QString> link;
+        bool moved = false;
+    };
+
+    const QString source_folder_;
     const Installation& installation_;
     Ownership ownership_;
     const QStringList earlier_;
-    const bool resumed_;  // the record is that of a Setup that was stopped
+    // The record is that of a Setup that was stopped, or a Setup from the same folder began this one.
+    const bool resumed_;
+    const QString registered_uninstaller_;
     bool prepared_ = false;
+    QList<Told> told_;
     InstallOutcome outcome_;
 };
 
@@ -306,6 +442,30 @@ bool RegisterVerbs(const Installation& installation, const ContextMenu& menu) {
 
 }  // namespace
 
+std::optional<StartedSetup> FindStartedSetup(const QString& source_folder) {
+    const QString path = source_folder + kStartedSetupNote;
+    if (IsLink(path) || !IsOwnRecordFile(path)) return std::nullopt;
+    try {
+        const QList<Record> records = RecordFile::Parse(ReadFile(path)).Records(kAppendIndex);
+        if (records.size() != 1) return std::nullopt;
+        const QString folder = records.first().Column(1).Text();
+        if (!folder.startsWith('/') || !folder.endsWith('/')) return std::nullopt;
+        const Installation installation(folder);
+        // A first Setup that was stopped before it recorded anything had moved nothing either.
+        if (!ReadOwnership(installation.InstallPath).recorded) return std::nullopt;
+        return StartedSetup{installation, records.first().Column(2).Text()};
+    } catch (const FileError&) {
+    } catch (const StoreError&) {
+    }
+    return std::nullopt;
+}
+
+bool DeliveryIsGone(const QString& source_folder) {
+    return std::ranges::none_of(
+        DeliveredFiles() + DeliveredLanguages() + QStringList{kUninstallerProgram},
+        [&](const QString& file) { return NameIsTaken(source_folder + GetFileName(file)); });
+}
+
 bool CreatePath(QString& path) {
     if (!path.startsWith('/')) return false;
     path = WithSlash(AbsolutePath(path));
@@ -320,7 +480,12 @@ bool CreatePath(QString& path) {
 
 InstallOutcome Install(const QString& source_folder, const Installation& installation,
                        const InstallProgress& progress) {
-    Mover mover(installation);
+    GuardTavusPlaces(installation);
+    TidyLeftOverWrites();
+    // This folder's delivery went here in part already: what is gone from it was moved by that Setup.
+    const auto started = FindStartedSetup(source_folder);
+    Mover mover(source_folder, installation,
+                started && started->installation.InstallPath == installation.InstallPath);
     QStringList& failed = mover.Outcome().failed;
     try {
         mover.Prepare();
@@ -338,6 +503,12 @@ InstallOutcome Install(const QString& source_folder, const Installation& install
         }
     };
     record([&] { mover.Record(); });
+    bool noted = false;
+    try {
+        noted = WriteStartedSetup(source_folder, installation);
+    } catch (const FileError&) {
+        // from a folder that may not be written, nothing is moved but copied
+    }
     DeleteFirstStartMarker();
     const QList<Move> moves = PlanMoves(source_folder, installation);
     int done = 0;
@@ -357,6 +528,7 @@ InstallOutcome Install(const QString& source_folder, const Installation& install
     if (!RegisterFolder(installation)) failed << RegistryFile();
     if (!RegisterVerbs(installation, InstalledMenu(installation))) failed << MimeAppsFile();
     record([&] { mover.Finish(); });
+    if (noted && failed.isEmpty()) KillFile(source_folder + kStartedSetupNote);
     return mover.Outcome();
 }
 

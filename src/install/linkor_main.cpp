@@ -5,9 +5,11 @@
 #include "install/shortcuts.h"
 #include "platform/application.h"
 #include "platform/process.h"
+#include "services/installation.h"
 
 int main(int argc, char** argv) {
     std::optional<tavu::Application> application;
+    tavu::GuardTavusPlaces(std::nullopt);
     const QStringList failed =
         tavu::RunShortcutJobs(tavu::ProgramFolder(), [&](const tavu::StoreError& error) {
             if (!application) application.emplace(argc, argv);

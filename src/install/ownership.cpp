@@ -1,5 +1,7 @@
 #include "install/ownership.h"
 
+#include <algorithm>
+
 #include "install/delivery.h"
 #include "platform/desktop_entry.h"
 #include "platform/file_list.h"
@@ -98,6 +100,10 @@ Ownership ReadOwnership(const QString& install_path) {
         return ownership;
     }
     ownership.known = ownership.recorded = true;
+    // An earlier Setup listed only the files, one value a record, and not the shortcuts that it made: those
+    // in their places that lead to its programs are taken for them.
+    if (std::ranges::all_of(*records, [](const Record& record) { return record.values.size() == 1; }))
+        ownership.launchers = EarlierLaunchers(Installation(install_path));
     for (const Record& record : *records) {
         const QString path = record.Column(1).Text();
         const QString kind = record.Column(2).Text();
@@ -158,7 +164,7 @@ QStringList TavusFolders(const Installation& installation) {
            WorkFolders(at);
 }
 
-QStringList OutsideFolders() {
+QStringList TavusOutsideFolders() {
     const QString data = DataHome();
     const QString icons = data + "icons/";
     return {ConfigFolder(),

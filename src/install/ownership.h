@@ -7,12 +7,17 @@
 // Before it makes any folder, Setup records which of Tavu's folders were the user's, and that it has not yet
 // looked at the work folders; until it has, nothing else in the folder is Tavu's.
 //
-// Folders and links: Tavu makes no links, so a link is never Tavu's, wherever it stands, and nothing of
-// Tavu's writes or deletes through one below the installation folder. A link in the place of one of Tavu's
-// folders or files is kept aside like a user's file, and Setup makes its own real folder. The way to the
-// installation folder itself may pass a link: it is the one the user gave Setup. Of Tavu's folders, those
-// that Setup made are Tavu's, and the uninstaller removes them when they are empty; one that was there before
-// is the user's and stays.
+// Places and links: Tavu's places, in the installation folder and outside it, are listed once, by
+// TavusPlaces (services/installation.h), since every program reaches them and not only Setup and the
+// uninstaller; what these put into the folder lies within them. Tavu makes no links, so a link is never
+// Tavu's, wherever it stands, and in Tavu's places nothing writes, makes or deletes through one: the acts
+// themselves refuse it (platform/files.h). A link in the place of one of Tavu's folders or files is kept
+// aside like a user's file, and Setup makes its own real folder. The way to a place may pass links: the user
+// chose the installation folder, and the folders that hold the others are the user's. Of Tavu's folders,
+// those that Setup made are Tavu's, and the uninstaller removes them when they are empty; one that was there
+// before is the user's and stays. What a write into one of Tavu's places left when it was stopped is Tavu's,
+// and goes when a program starts or Setup or the uninstaller runs; a write into the user's folders leaves its
+// own.
 #pragma once
 
 #include <QStringList>
@@ -71,7 +76,7 @@ QStringList WorkFolders(const Installation& installation);
 QStringList TavusFolders(const Installation& installation);
 
 // The folders outside the installation folder where Tavu puts its files, each before those below it.
-QStringList OutsideFolders();
+QStringList TavusOutsideFolders();
 // One of those that Setup or the programs made, which the uninstaller removes once it is empty. Where no
 // Setup looked, only those named for Tavu are taken for such: the others may well be the user's.
 bool IsTavusOutsideFolder(const Ownership& ownership, const QString& folder);

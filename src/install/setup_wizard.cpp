@@ -18,9 +18,11 @@
 #include "platform/paths.h"
 #include "platform/system_paths.h"
 #include "platform/widgets.h"
+#include "services/installation.h"
 #include "services/language.h"
 #include "services/messages.h"
 #include "services/progress_bar.h"
+#include "services/settings.h"
 #include "services/typed_text.h"
 
 namespace tavu {
@@ -30,15 +32,29 @@ using namespace std::chrono_literals;
 
 const QString kCaption = QStringLiteral("Tavu Setup");
 
+// Those of the delivery, and those that a stopped Setup had moved already.
+QStringList SetupLanguages(const QString& source_folder, const std::optional<StartedSetup>& started) {
+    QStringList names = ListLanguages(source_folder);
+    if (started) names += ListLanguages(started->installation.LanguageFolder);
+    names.removeDuplicates();
+    names.sort(Qt::CaseInsensitive);
+    return names;
+}
+
 class Form2 : public QDialog {
 public:
-    explicit Form2(QString source_folder) : source_folder_(std::move(source_folder)) {
+    Form2(QString source_folder, std::optional<StartedSetup> started)
+        : source_folder_(std::move(source_folder)), started_(std::move(started)) {
         setObjectName("Form2");
         setWindowTitle(kCaption);
         LayOut();
-        AddNames(*Combo1, ListLanguages(source_folder_));
-        Combo1->setCurrentIndex(std::max(FindName(*Combo1, "English"), 0));
-        Text1->setText(WithSlash(GetSystemPath("PROGRAM FILES", FolderKeywords::Installer)) + "Tavu");
+        AddNames(*Combo1, SetupLanguages(source_folder_, started_));
+        // A Setup that was stopped goes on where it was, in the language chosen then.
+        const int chosen = started_ ? FindName(*Combo1, started_->language) : -1;
+        Combo1->setCurrentIndex(chosen >= 0 ? chosen : std::max(FindName(*Combo1, "English"), 0));
+        Text1->setText(started_
+                           ? WithoutSlash(started_->installation.InstallPath)
+                           : WithSlash(GetSystemPath("PROGRAM FILES", FolderKeywords::Installer)) + "Tavu");
         Check1->setChecked(true);
         Check2->setChecked(true);
         Command1->setDefault(true);
@@ -99,7 +115,10 @@ private:
     }
 
     void LoadSetupLanguage() {
-        UseLanguage(ReadLanguage(source_folder_, ChosenName(*Combo1)));
+        const QString name = ChosenName(*Combo1);
+        // One that a stopped Setup had moved already is read where it went.
+        const bool moved = started_ && !ListLanguages(source_folder_).contains(name);
+        UseLanguage(ReadLanguage(moved ? started_->installation.LanguageFolder : source_folder_, name));
         Label8->setText(Tr(Text::SetupWelcome));
         Label5->setText(Tr(Text::SetupProgress).toUpper());
         Check1->setText(WithoutMnemonic(Tr(Text::SetupDesktopShortcut)));
@@ -114,7 +133,7 @@ private:
     // The first of the controls gets the keyboard.
     void ShowPage(SetupStep step, const QString& title, const QWidgetList& controls) {
         step_ = step;
-        steps_->ShowStep(step);
+        steps_->ShowStep(step, unfinished_);
         Label4->setText(title);
         for (QWidget* control :
              QWidgetList{Label5, Label7, Label8, Label9, Combo1, Text1, Command3, PicProg1, Check1, Check2}) {
@@ -181,10 +200,14 @@ private:
                 ShowProgress(state, *PicProg1);
                 PicProg1->repaint();
             });
-        ShowKeptAside(outcome.kept_aside);
+        ShowKeptAside(outcome.kept_aside, outcome.links, outcome.moved_out);
         Report(outcome.failed);
+        if (!outcome.failed.isEmpty()) unfinished_ << SetupStep::Install;
         // Nothing was installed, so there is nothing to make shortcuts to.
-        if (outcome.stopped) return ShowOutcome();
+        if (outcome.stopped) {
+            unfinished_ << SetupStep::Shortcuts;
+            return ShowOutcome();
+        }
         Label7->setText(Tr(Text::SetupShortcutsPrompt) + ':');
         ShowPage(SetupStep::Shortcuts, Tr(Text::SetupShortcutsTitle), {Check1, Check2, Label7});
     }
@@ -198,23 +221,48 @@ private:
             const BusyCursor waiting;
             return OrderShortcuts(source_folder_, installation, shortcuts);
         }();
-        ShowKeptAside(outcome.kept_aside);
+        ShowKeptAside(outcome.kept_aside, outcome.links, {});
         Report(outcome.failed);
+        if (!outcome.failed.isEmpty()) unfinished_ << SetupStep::Shortcuts;
         ShowOutcome();
     }
 
     void ShowOutcome() {
         Command1->setText(WithoutMnemonic(Tr(Text::Ok)));
-        Label9->setText(Failed() ? FileListing(Text::SetupFilesFailed, failed_, 5) : Tr(Text::SetupDone));
+        // What failed, and what the user can do about it.
+        Label9->setText(Failed() ? FileListing(Text::SetupFilesFailed, failed_, 5) + "\n\n" +
+                                       Tr(Text::SetupIncompleteAdvice)
+                                 : Tr(Text::SetupDone));
         ShowPage(SetupStep::Done, Tr(Failed() ? Text::SetupIncomplete : Text::SetupDoneTitle),
                  {Command1, Label9});
     }
 
-    static void ShowKeptAside(const QStringList& kept_aside) {
+    // Each kept file once: a link as a link, with where it leads, and a file moved out of a work folder as
+    // moved.
+    static void ShowKeptAside(const QStringList& kept_aside, const QMap<QString, QString>& links,
+                              const QStringList& moved_out) {
         if (kept_aside.isEmpty()) return;
+        QStringList files;
+        QStringList shown_links;
+        QStringList moved;
+        for (const QString& entry : kept_aside) {
+            if (links.contains(entry)) {
+                // Where it leads on a line of its own, so that a long path never hides the new name.
+                shown_links << entry << "(" + Tr(Text::SetupLinkLeadsTo) + ' ' + links.value(entry) + ')';
+            } else if (moved_out.contains(entry)) {
+                moved << entry;
+            } else {
+                files << entry;
+            }
+        }
         constexpr qsizetype kMostShown = 15;
-        ShowInformationListing(FileListing(Text::SetupKeptAside, kept_aside, kMostShown),
-                               Tr(Text::SetupKeptAsideTitle));
+        QStringList parts;
+        for (const auto& [heading, listed] :
+             {std::pair(Text::SetupKeptAside, files), std::pair(Text::SetupKeptLinks, shown_links),
+              std::pair(Text::SetupMovedOut, moved)}) {
+            if (!listed.isEmpty()) parts << FileListing(heading, listed, kMostShown);
+        }
+        ShowInformationListing(parts.join("\n\n"), Tr(Text::SetupKeptAsideTitle));
     }
 
     void Report(const QStringList& failed_files) {
@@ -239,9 +287,11 @@ private:
     QTimer Timer1;  // lets the page show before the installation runs
 
     const QString source_folder_;
+    const std::optional<StartedSetup> started_;
     QString install_folder_;
     SetupStep step_ = SetupStep::Language;
     QStringList failed_;
+    QList<SetupStep> unfinished_;  // steps that ended without all of their work done
 };
 
 // The splash window, which stands in until the wizard is up.
@@ -254,16 +304,38 @@ public:
     }
 };
 
+// In the language of the installation that the delivery went to, where there is one.
+void ShowDeliveryGone() {
+    if (const auto installation = RegisteredInstallation()) {
+        const QString name = Settings(installation->InstallPath).Language();
+        if (ListLanguages(installation->LanguageFolder).contains(name))
+            UseLanguage(ReadLanguage(installation->LanguageFolder, name));
+    }
+    if (Tr(Text::SetupDeliveryGone).isEmpty()) {
+        ShowError(
+            "The files to install are no longer in this folder: Setup has moved them before. Unpack the "
+            "archive again, and start Setup from there.",
+            "Files gone");
+        return;
+    }
+    ShowError(Tr(Text::SetupDeliveryGone), Tr(Text::SetupDeliveryGoneTitle));
+}
+
 }  // namespace
 
 bool RunSetup(const QString& source_folder) {
-    if (ListLanguages(source_folder).isEmpty()) {
-        ShowNoLanguageMessage();
+    const auto started = FindStartedSetup(source_folder);
+    if (SetupLanguages(source_folder, started).isEmpty()) {
+        if (DeliveryIsGone(source_folder)) {
+            ShowDeliveryGone();
+        } else {
+            ShowNoLanguageMessage();
+        }
         return false;
     }
     Form1 splash;
     splash.show();
-    Form2 wizard(source_folder);
+    Form2 wizard(source_folder, started);
     QTimer::singleShot(10ms, &splash, &QWidget::hide);
     wizard.exec();
     return !wizard.Failed();

@@ -116,13 +116,34 @@ void ShortcutJobs::Delete() { KillFile(path_); }
 ShortcutOutcome OrderShortcuts(const QString& source_folder, const Installation& installation,
                                const QList<Shortcut>& shortcuts) {
     Ownership ownership = ReadOwnership(installation.InstallPath);
+    ShortcutOutcome outcome;
+    // The menu folder is Tavu's: a link or a file in its place is the user's, kept aside and not entered, and
+    // Tavu makes its own folder.
+    const QString menu = WithoutSlash(MenuFolder());
+    const bool into_menu = std::ranges::any_of(
+        shortcuts, [](const Shortcut& shortcut) { return shortcut.LinkFile.startsWith(MenuFolder()); });
+    bool menu_in_the_way = false;
+    if (into_menu && NameIsTaken(menu) && (IsLink(menu) || !FolderExists(menu))) {
+        const auto link = LinkTarget(menu);
+        if (const auto new_name = KeepAside(menu)) {
+            ownership.kept_aside << KeptAside{menu, GetFolderOfPath(menu) + *new_name};
+            outcome.kept_aside << menu + " \u2192 " + *new_name;
+            if (link) outcome.links.insert(outcome.kept_aside.last(), *link);
+        } else {
+            menu_in_the_way = true;
+        }
+    }
     DeleteShortcuts(installation, ownership);
     ownership.launchers.clear();
-    ShortcutOutcome outcome;
     QList<Shortcut> ordered;
     for (const Shortcut& shortcut : shortcuts) {
         const QString& path = shortcut.LinkFile;
+        if (menu_in_the_way && path.startsWith(MenuFolder())) {
+            outcome.failed << path;
+            continue;
+        }
         if (NameIsTaken(path)) {
+            const auto link = LinkTarget(path);
             const auto new_name = KeepAside(path);
             if (!new_name) {
                 outcome.failed << path;
@@ -130,6 +151,7 @@ ShortcutOutcome OrderShortcuts(const QString& source_folder, const Installation&
             }
             ownership.kept_aside << KeptAside{path, GetFolderOfPath(path) + *new_name};
             outcome.kept_aside << path + " \u2192 " + *new_name;
+            if (link) outcome.links.insert(outcome.kept_aside.last(), *link);
         }
         ownership.launchers << path;
         ordered << shortcut;

@@ -1,6 +1,8 @@
 // The shortcuts of an installation, and Temp.dat, the job file through which Setup has Linkor make them.
 #pragma once
 
+#include <QMap>
+
 #include <optional>
 
 #include "install/removal.h"
@@ -52,8 +54,9 @@ private:
 };
 
 struct ShortcutOutcome {
-    QStringList failed;      // the shortcuts that are not in place
-    QStringList kept_aside;  // the user's files in their way, each as "old path → new name"
+    QStringList failed;            // the shortcuts that are not in place
+    QStringList kept_aside;        // the user's files in their way, each as "old path → new name"
+    QMap<QString, QString> links;  // of those, the links, each with where it leads
 };
 
 // Setup's side. Replaces the shortcuts of an earlier installation, keeps aside what of the user's is in the

@@ -1,6 +1,7 @@
 #include "install/step_list.h"
 
 #include <QGridLayout>
+#include <QStyle>
 
 #include "platform/icons.h"
 #include "platform/widgets.h"
@@ -40,12 +41,13 @@ StepList::StepList()
     layout->setRowStretch(layout->rowCount(), 1);
 }
 
-void StepList::ShowStep(SetupStep current) {
+void StepList::ShowStep(SetupStep current, const QList<SetupStep>& unfinished) {
     const QPixmap Vink = Icon("step-done").pixmap(kMarkSize);
     const QPixmap Pijl = Icon("step-current").pixmap(kMarkSize);
+    const QPixmap unfinished_mark = style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(kMarkSize);
     for (size_t i = 0; i < marks_.size(); ++i) {
         const auto step = static_cast<SetupStep>(i);
-        marks_.at(i)->setPixmap(step < current ? Vink : Pijl);
+        marks_.at(i)->setPixmap(step >= current ? Pijl : unfinished.contains(step) ? unfinished_mark : Vink);
         marks_.at(i)->setVisible(step <= current);
         QFont caption_font = font();
         caption_font.setBold(step == current);

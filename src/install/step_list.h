@@ -14,8 +14,8 @@ class StepList : public QFrame {
 public:
     StepList();
 
-    // In the language in force.
-    void ShowStep(SetupStep current);
+    // In the language in force. A step before the current one is ticked only when it was finished.
+    void ShowStep(SetupStep current, const QList<SetupStep>& unfinished = {});
 
 private:
     std::array<QLabel*, 4> marks_;

@@ -14,6 +14,7 @@
 #include "platform/mime_apps.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
+#include "platform/safe_file.h"
 #include "platform/system_paths.h"
 #include "services/associations.h"
 #include "services/markers.h"
@@ -57,8 +58,9 @@ QString RestoreImageAssociations(const Installation& installation) {
 void DeleteOwnFolder(const QString& folder, const std::function<bool(const QString&)>& is_ours,
                      const Ownership& ownership, UninstallOutcome& outcome) {
     if (!FolderExists(folder)) return;
+    // A link in its place is refused, and what of Tavu's it hides stays.
     if (IsLink(WithoutSlash(folder))) {
-        outcome.kept << folder;
+        outcome.stayed << folder;
         return;
     }
     qsizetype named = outcome.kept.size() + outcome.stayed.size();
@@ -123,7 +125,7 @@ void DeleteOutsideFolders(const Ownership& ownership, const QStringList& not_yet
     const QString data = DataHome();
     const QStringList told{MenuFolder(), DesktopFolder(), data + "mime/packages/",
                            data + "icons/hicolor/scalable/mimetypes/"};
-    QStringList folders = OutsideFolders();
+    QStringList folders = TavusOutsideFolders();
     std::ranges::reverse(folders);
     for (const QString& folder : folders) {
         if (not_yet.contains(folder) || !FolderExists(folder) || !IsTavusOutsideFolder(ownership, folder))
@@ -154,6 +156,8 @@ void UninstallOutcome::Add(const RemovalOutcome& part) {
 }
 
 QList<UninstallStep> UninstallSteps(const std::optional<Installation>& installation) {
+    GuardTavusPlaces(installation);
+    TidyLeftOverWrites();
     const auto ownership = std::make_shared<const Ownership>(
         installation ? ReadOwnership(installation->InstallPath) : Ownership());
     QList<UninstallStep> steps;

@@ -28,7 +28,7 @@ void FailingAsUnreadable(const auto& work) {
     try {
         work();
     } catch (const FileError& error) {
-        throw UnreadablePicture(error.what());
+        throw UnreadablePicture(error);
     } catch (const std::bad_alloc&) {
         throw UnreadablePicture("The picture does not fit in memory", UnreadablePicture::Cause::TooLarge);
     }

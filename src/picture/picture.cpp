@@ -10,7 +10,18 @@ QRgb OnWhite(QRgb premultiplied) {
     return qRgb(qRed(premultiplied) + white, qGreen(premultiplied) + white, qBlue(premultiplied) + white);
 }
 
+UnreadablePicture::Cause CauseOf(const FileError& error) {
+    switch (error.GetCause()) {
+        case FileError::Cause::NotFound: return UnreadablePicture::Cause::Gone;
+        case FileError::Cause::Denied: return UnreadablePicture::Cause::Denied;
+        default: return UnreadablePicture::Cause::Unreadable;
+    }
+}
+
 }  // namespace
+
+UnreadablePicture::UnreadablePicture(const FileError& error)
+    : std::runtime_error(error.what()), cause(CauseOf(error)) {}
 
 QImage NewPicture(QSize size) {
     QImage picture(size, QImage::Format_RGB32);

@@ -6,16 +6,20 @@
 
 #include <stdexcept>
 
+#include "platform/files.h"
+
 namespace tavu {
 
 // The file is missing, damaged, absurdly large or of a kind that Tavu does not read.
 class UnreadablePicture : public std::runtime_error {
 public:
-    // Only a picture that is too large is told apart: the user may have another program for it.
-    enum class Cause { Unreadable, TooLarge };
+    // A picture that is too large is told apart, since the user may have another program for it, and a file
+    // that is gone or that the user may not read, since no other program would do better.
+    enum class Cause { Unreadable, TooLarge, Gone, Denied };
 
     explicit UnreadablePicture(const std::string& what, Cause why = Cause::Unreadable)
         : std::runtime_error(what), cause(why) {}
+    explicit UnreadablePicture(const FileError& error);
 
     Cause cause;
 };

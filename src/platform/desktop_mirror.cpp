@@ -67,8 +67,7 @@ public:
     // Those of Tavu's that the registry no longer asks for.
     void RemoveOthers() const {
         for (const QString& name : ListFiles(Folder(), {kEntryExtension})) {
-            if (name.startsWith(kVerbEntryPrefix) && !entries_.contains(name))
-                UpdateFile(Folder() + name, {});
+            if (IsVerbEntryName(name) && !entries_.contains(name)) UpdateFile(Folder() + name, {});
         }
     }
 
@@ -190,6 +189,11 @@ QStringList ForgetMimeTypes() {
     DefineMimeType(RegistryTree(), kCollectionType);
     if (NameIsTaken(MimeDatabase() + QString(kCollectionType.name) + ".xml")) RebuildMimeCache();
     return ForgetEmptyMimeDatabase();
+}
+
+QStringList MimeTypeFiles() {
+    const QString file_name = MimeFileName(kCollectionType);
+    return {MimeDatabase() + "packages/" + file_name + ".xml", MimeIconsFolder() + file_name + ".svg"};
 }
 
 QString DesktopProgramFor(const QString& extension) {

@@ -15,6 +15,9 @@ void MirrorToDesktop(const RegistryTree& registry, const QStringList& announced_
 // whether Tavu made them. Returns what stays in the database that is neither the desktop's nor Tavu's.
 QStringList ForgetMimeTypes();
 
+// The files that define the collection's MIME type: its package and its icon.
+QStringList MimeTypeFiles();
+
 // The program, other than Tavu, that the desktop prefers for this extension; empty when there is none.
 QString DesktopProgramFor(const QString& extension);
 

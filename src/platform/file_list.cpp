@@ -35,7 +35,8 @@ bool IsOfType(DIR* folder, const dirent& entry, unsigned char type) {
            IFTODT(status.st_mode) == type;
 }
 
-// The names in the system's order, each followed by a slash.
+// The names in the system's order, each followed by a slash. Nothing, with errno set, when the folder cannot
+// be listed.
 std::optional<QByteArray> ReadEntries(const QString& path, unsigned char type) {
     const Folder folder = OpenFolder(path);
     if (!folder) return std::nullopt;
@@ -99,6 +100,11 @@ bool FileList::SetFolder(const QString& folder) {
 
 bool FileList::Refresh() {
     const auto entries = ReadEntries(folder_, DT_REG);
+    if (entries) {
+        fault_.reset();
+    } else {
+        fault_.emplace(folder_, errno);
+    }
     if (entries != entries_) {
         entries_ = entries.value_or(QByteArray());
         names_ = SortedNames(entries_, extensions_);

@@ -3,6 +3,10 @@
 
 #include <QStringList>
 
+#include <optional>
+
+#include "platform/files.h"
+
 namespace tavu {
 
 // Ignores case and takes a run of digits as one number: "img2" comes before "IMG10".
@@ -13,9 +17,10 @@ public:
     // Extensions are given with their dot and match in any case; none means every file.
     explicit FileList(QStringList extensions = {}) : extensions_(std::move(extensions)) {}
 
-    // Both read the folder. False, with an empty list, when it cannot be listed.
+    // Both read the folder. False, with an empty list, when it cannot be listed; Fault then says why.
     bool SetFolder(const QString& folder);
     bool Refresh();
+    const std::optional<FileError>& Fault() const { return fault_; }
 
     // With its slash.
     const QString& Folder() const { return folder_; }
@@ -28,6 +33,7 @@ private:
     QString folder_;
     QStringList names_;
     QByteArray entries_;  // as last read: an unchanged folder is not sorted again
+    std::optional<FileError> fault_;
 };
 
 QStringList ListFiles(const QString& folder, const QStringList& extensions = {});

@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 
 #include <QList>
@@ -28,6 +29,7 @@ FileError::Cause CauseOf(int system_error) {
         case EROFS: return FileError::Cause::Denied;
         case ENODATA: return FileError::Cause::CutOff;
         case EEXIST:
+        case ELOOP:
         case EISDIR:
         case ENOTEMPTY: return FileError::Cause::InTheWay;
         default: return FileError::Cause::Other;
@@ -52,22 +54,62 @@ int OpenRegularFile(const QString& path, Descriptor& descriptor) {
     return S_ISREG(status.st_mode) ? 0 : EINVAL;
 }
 
-QByteArray& GuardedFolder() {
-    static QByteArray folder;
-    return folder;
+// The guarded places as given, and each as the folder that holds it and its name there.
+struct GuardedPlace {
+    QByteArray holder;
+    QByteArray name;
+    TavusPlace::Kind kind;
+};
+
+QList<TavusPlace>& Places() {
+    static QList<TavusPlace> places;
+    return places;
+}
+
+QList<GuardedPlace>& EncodedPlaces() {
+    static QList<GuardedPlace> places;
+    return places;
 }
 
 Descriptor OpenFolder(const QByteArray& path) {
     return Descriptor(open(path, O_PATH | O_DIRECTORY | O_CLOEXEC));
 }
 
-// The names from the guarded folder down to the path, its own name last; nothing for a path outside it.
-std::optional<QList<QByteArray>> StepsBelowGuard(const QByteArray& path) {
-    const QByteArray& base = GuardedFolder();
-    if (base.isEmpty() || !path.startsWith(base)) return std::nullopt;
-    QList<QByteArray> steps = path.sliced(base.size()).split('/');
-    steps.removeAll(QByteArray());
-    return steps;
+// A path in one of the guarded places: the folder that holds the place, which may be reached through links,
+// and the names from there down to the path, its own name last.
+struct GuardedWay {
+    QByteArray holder;
+    QList<QByteArray> steps;
+};
+
+std::optional<GuardedWay> WayInPlace(const GuardedPlace& place, const QByteArray& path) {
+    if (!path.startsWith(place.holder)) return std::nullopt;
+    GuardedWay way{place.holder, path.sliced(place.holder.size()).split('/')};
+    way.steps.removeAll(QByteArray());
+    if (way.steps.isEmpty()) return std::nullopt;
+    const QByteArray& first = way.steps.first();
+    switch (place.kind) {
+        case TavusPlace::Kind::Folder:
+            if (first != place.name) return std::nullopt;
+            break;
+        case TavusPlace::Kind::File:
+            if (way.steps.size() != 1 || first != place.name) return std::nullopt;
+            break;
+        case TavusPlace::Kind::NamesStartingWith:
+            if (way.steps.size() != 1 || !first.startsWith(place.name)) return std::nullopt;
+            break;
+    }
+    return way;
+}
+
+// Of the places that hold the path the outermost, whose guard reaches furthest up.
+std::optional<GuardedWay> GuardedWayTo(const QByteArray& path) {
+    std::optional<GuardedWay> found;
+    for (const GuardedPlace& place : EncodedPlaces()) {
+        auto way = WayInPlace(place, path);
+        if (way && (!found || way->holder.size() < found->holder.size())) found = std::move(way);
+    }
+    return found;
 }
 
 // Goes down from `at` one folder at a time, never through a link, and makes the missing folders from step
@@ -97,8 +139,8 @@ Descriptor Descend(Descriptor at, const QList<QByteArray>& steps, qsizetype make
     return at;
 }
 
-bool MakeBelowGuard(const QList<QByteArray>& steps, qsizetype make_from) {
-    return static_cast<bool>(Descend(OpenFolder(GuardedFolder()), steps, make_from));
+bool MakeInPlace(const GuardedWay& way, qsizetype make_from) {
+    return static_cast<bool>(Descend(OpenFolder(way.holder), way.steps, make_from));
 }
 
 }  // namespace
@@ -155,6 +197,13 @@ bool IsLink(const QString& path) {
     return lstat(EncodeName(path), &status) == 0 && S_ISLNK(status.st_mode);
 }
 
+std::optional<QString> LinkTarget(const QString& path) {
+    std::error_code error;
+    const std::filesystem::path target = std::filesystem::read_symlink(EncodeName(path).constData(), error);
+    if (error) return std::nullopt;
+    return DecodeName(QByteArray::fromStdString(target.native()));
+}
+
 bool IsProgramFile(const QString& path) {
     struct stat status {};
     return lstat(EncodeName(path), &status) == 0 && S_ISREG(status.st_mode) &&
@@ -192,17 +241,33 @@ bool KillFile(const QString& path) {
     struct stat status {};
     if (fstatat(place->folder.Number(), place->name, &status, AT_SYMLINK_NOFOLLOW) != 0)
         return errno == ENOENT;
-    return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 &&
-           unlinkat(place->folder.Number(), place->name, 0) == 0;
+    // A link is never Tavu's: in Tavu's places it is the user's, and stays.
+    if (S_ISLNK(status.st_mode) && place->guarded) {
+        errno = ELOOP;
+        return false;
+    }
+    if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+        errno = EACCES;
+        return false;
+    }
+    return unlinkat(place->folder.Number(), place->name, 0) == 0;
 }
 
 bool MakeFolder(const QString& path) {
-    if (const auto steps = StepsBelowGuard(EncodeName(path)))
-        return MakeBelowGuard(*steps, steps->size() - 1);
-    return mkdir(EncodeName(path), 0777) == 0 || FolderExists(path);
+    const QByteArray name = EncodeName(path);
+    if (const auto way = GuardedWayTo(name)) return MakeInPlace(*way, way->steps.size() - 1);
+    return mkdir(name, 0777) == 0 || FolderExists(path);
 }
 
-bool RemoveFolder(const QString& path) { return rmdir(EncodeName(path)) == 0 || errno == ENOENT; }
+bool RemoveFolder(const QString& path) {
+    const auto place = OpenPlaceOf(EncodeName(WithoutSlash(path)));
+    if (!place) return errno == ENOENT;
+    if (place->name.isEmpty()) {
+        errno = EBUSY;
+        return false;
+    }
+    return unlinkat(place->folder.Number(), place->name, AT_REMOVEDIR) == 0 || errno == ENOENT;
+}
 
 namespace {
 
@@ -223,6 +288,11 @@ std::optional<QString> RenameUnderFreeName(const QString& path, const QString& f
 // Of a file system that knows no rename that refuses a taken name.
 bool LacksNoReplace(int error) { return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP; }
 
+// Of one that knows no hard links, or not for this file.
+bool LacksHardLinks(int error) {
+    return error == EPERM || error == EOPNOTSUPP || error == ENOSYS || error == EMLINK;
+}
+
 }  // namespace
 
 std::optional<QString> KeepAside(const QString& path) {
@@ -234,20 +304,66 @@ std::optional<QString> MoveUnderFreeName(const QString& path, const QString& fol
 }
 
 bool RenameIfAbsent(const QByteArray& from, const QByteArray& to) {
-    return RenameIfAbsent(AT_FDCWD, from, AT_FDCWD, to);
+    const auto from_place = OpenPlaceOf(from);
+    const auto to_place = from_place ? OpenPlaceOf(to) : std::nullopt;
+    if (!to_place) return false;
+    return RenameIfAbsent(from_place->folder.Number(), from_place->name, to_place->folder.Number(),
+                          to_place->name);
 }
 
 bool RenameIfAbsent(int from_folder, const QByteArray& from, int to_folder, const QByteArray& to) {
     if (renameat2(from_folder, from, to_folder, to, RENAME_NOREPLACE) == 0) return true;
     if (!LacksNoReplace(errno)) return false;
+    return RenameClaimingTheName(from_folder, from, to_folder, to);
+}
+
+bool RenameClaimingTheName(int from_folder, const QByteArray& from, int to_folder, const QByteArray& to) {
+    struct stat status {};
+    if (fstatat(from_folder, from, &status, AT_SYMLINK_NOFOLLOW) != 0) return false;
+    const bool folder = S_ISDIR(status.st_mode);
+    if (!folder) {
+        if (linkat(from_folder, from, to_folder, to, 0) == 0) {
+            if (unlinkat(from_folder, from, 0) == 0) return true;
+            const int error = errno;
+            unlinkat(to_folder, to, 0);
+            errno = error;
+            return false;
+        }
+        if (!LacksHardLinks(errno)) return false;
+    }
     // Of several processes that claim one name, exactly one creates it.
-    const Descriptor claim(openat(to_folder, to, O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600));
-    if (!claim) return false;
+    Descriptor claim;
+    if (folder) {
+        if (mkdirat(to_folder, to, 0700) != 0) return false;
+        claim = Descriptor(openat(to_folder, to, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    } else {
+        claim = Descriptor(openat(to_folder, to, O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600));
+        if (!claim) return false;
+    }
+    // So that a reader can tell a claim in use from one that a stopped process left.
+    if (claim) flock(claim.Number(), LOCK_EX | LOCK_NB);
     if (renameat(from_folder, from, to_folder, to) == 0) return true;
     const int error = errno;
-    unlinkat(to_folder, to, 0);
+    unlinkat(to_folder, to, folder ? AT_REMOVEDIR : 0);
     errno = error;
     return false;
+}
+
+bool IsClaim(const QString& path) {
+    struct stat status {};
+    return lstat(EncodeName(path), &status) == 0 && S_ISREG(status.st_mode) && status.st_size == 0;
+}
+
+bool DeleteLeftOverClaim(const QString& path) {
+    const auto place = OpenPlaceOf(EncodeName(path));
+    if (!place) return false;
+    const Descriptor claim(
+        openat(place->folder.Number(), place->name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat status {};
+    if (!claim || fstat(claim.Number(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_size != 0)
+        return false;
+    return flock(claim.Number(), LOCK_EX | LOCK_NB) == 0 &&
+           unlinkat(place->folder.Number(), place->name, 0) == 0;
 }
 
 bool KillFilesBelow(const QString& base, const QString& folder, const QStringList& names) {
@@ -264,7 +380,8 @@ bool KillFilesBelow(const QString& base, const QString& folder, const QStringLis
             all = all && errno == ENOENT;
             continue;
         }
-        const bool deleted = !S_ISDIR(status.st_mode) &&
+        // Tavu makes no links, so one is the user's.
+        const bool deleted = !S_ISDIR(status.st_mode) && !S_ISLNK(status.st_mode) &&
                              (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 &&
                              unlinkat(at.Number(), entry, 0) == 0;
         all = all && deleted;
@@ -272,20 +389,29 @@ bool KillFilesBelow(const QString& base, const QString& folder, const QStringLis
     return all;
 }
 
-void GuardFolder(const QString& base) {
-    GuardedFolder() = base.isEmpty() ? QByteArray() : EncodeName(WithSlash(base));
+void GuardPlaces(const QList<TavusPlace>& places) {
+    Places() = places;
+    EncodedPlaces().clear();
+    for (const TavusPlace& place : places) {
+        const QByteArray whole = EncodeName(WithoutSlash(place.path));
+        const qsizetype slash = whole.lastIndexOf('/');
+        if (slash < 0 || slash + 1 == whole.size()) continue;  // neither a name nor a folder to hold it
+        EncodedPlaces() << GuardedPlace{whole.first(slash + 1), whole.sliced(slash + 1), place.kind};
+    }
 }
+
+const QList<TavusPlace>& GuardedPlaces() { return Places(); }
 
 std::optional<PlaceOfFile> OpenPlaceOf(const QByteArray& path) {
     const qsizetype slash = path.lastIndexOf('/');
     PlaceOfFile place{.name = path.sliced(slash + 1)};
-    if (auto steps = StepsBelowGuard(path)) {
-        if (steps->isEmpty() || path.endsWith('/')) {
+    if (auto way = GuardedWayTo(path)) {
+        if (path.endsWith('/')) {
             errno = EISDIR;
             return std::nullopt;
         }
-        steps->removeLast();
-        place.folder = Descend(OpenFolder(GuardedFolder()), *steps, steps->size());
+        way->steps.removeLast();
+        place.folder = Descend(OpenFolder(way->holder), way->steps, way->steps.size());
         place.guarded = true;
     } else {
         place.folder = OpenFolder(slash < 0 ? QByteArray(".") : path.first(slash + 1));
@@ -295,9 +421,14 @@ std::optional<PlaceOfFile> OpenPlaceOf(const QByteArray& path) {
 }
 
 bool MakeFolderTree(const QString& path) {
-    if (const auto steps = StepsBelowGuard(EncodeName(path))) return MakeBelowGuard(*steps, 0);
+    const QByteArray name = EncodeName(path);
     std::error_code ignored;
-    std::filesystem::create_directories(EncodeName(path).toStdString(), ignored);
+    if (const auto way = GuardedWayTo(name)) {
+        // The folder that holds the place is the user's, and made as any other.
+        std::filesystem::create_directories(way->holder.toStdString(), ignored);
+        return MakeInPlace(*way, 0);
+    }
+    std::filesystem::create_directories(name.toStdString(), ignored);
     return FolderExists(path);
 }
 

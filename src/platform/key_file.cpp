@@ -94,7 +94,7 @@ void KeyFile::SetList(const QString& group, const QString& key, const QStringLis
 bool UpdateFile(const QString& path, const QByteArray& bytes) {
     if (ContentOf(path) == bytes) return false;
     if (bytes.isEmpty() && !IsLink(path)) {
-        if (!KillFile(path)) throw FileError(path, EACCES);
+        if (!KillFile(path)) throw FileError(path, errno);
     } else {
         MakeFolderTree(GetFolderOfPath(path));
         WriteFile(path, bytes, {.flush_new_file = false});

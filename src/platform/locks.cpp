@@ -45,7 +45,11 @@ FolderLock::~FolderLock() {
 
 InstanceLock::InstanceLock(const QString& name) {
     MakeFolderTree(LocksFolder());
-    file_ = Descriptor(open(EncodeName(LocksFolder() + name), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
+    // Made in Tavu's place, so never through a link there.
+    if (const auto place = OpenPlaceOf(EncodeName(LocksFolder() + name))) {
+        file_ = Descriptor(
+            openat(place->folder.Number(), place->name, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600));
+    }
 }
 
 // Where no lock can be had at all, as in a read-only home, every process counts as the only one.

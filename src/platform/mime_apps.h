@@ -3,12 +3,19 @@
 // takes them out again, so what other programs wrote stays as it was. Failures throw FileError.
 #pragma once
 
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace tavu {
 
 // What the names of Tavu's hidden entries begin with.
 inline const QString kVerbEntryPrefix = QStringLiteral("tavu-verb-");
+// Whether the name is one that Tavu gives a hidden entry: the prefix, twelve hex digits and ".desktop". A
+// file kept aside under a new name ("tavu-verb-…_1.desktop") has none of these names.
+inline bool IsVerbEntryName(const QString& name) {
+    static const QRegularExpression pattern("^tavu-verb-[0-9a-f]{12}\\.desktop$");
+    return pattern.match(name).hasMatch();
+}
 
 QString MimeAppsFile();
 // Where Tavu notes the other programs that it put into the Open With list; in Tavu's own folder.

@@ -1,6 +1,8 @@
 #include "platform/safe_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 
 #include <QRandomGenerator>
 
@@ -27,11 +29,28 @@ QByteArray FollowLinks(const QByteArray& path) {
 }
 
 const QString kSiblingStart = QStringLiteral(".tavu-");
+// What a write leaves when it is stopped before its rename: in Tavu's places a sibling of Tavu's, which is
+// tidied; in the user's folders the whole new file perhaps, which stays.
 const QString kSiblingEnd = QStringLiteral(".part");
+const QString kUsersSiblingEnd = QStringLiteral(".new");
 
-QByteArray UniqueSibling() {
+QByteArray UniqueSibling(bool in_tavus_place) {
     return kSiblingStart.toLatin1() + QByteArray::number(QRandomGenerator::system()->generate64(), 16) +
-           kSiblingEnd.toLatin1();
+           (in_tavus_place ? kSiblingEnd : kUsersSiblingEnd).toLatin1();
+}
+
+// A write holds its file locked until it ends, so that nobody takes the sibling for a left-over. Where the
+// file system has no such locks, that cannot be told, and a sibling is never tidied.
+bool Hold(const Descriptor& file) {
+    return flock(file.Number(), LOCK_EX | LOCK_NB) == 0 || (errno != EWOULDBLOCK && errno != EINTR);
+}
+
+// Whether the name still stands for the open file: a tidying may have come between its making and its lock.
+bool Names(int folder, const QByteArray& name, const Descriptor& file) {
+    struct stat named {};
+    struct stat opened {};
+    return fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) == 0 && fstat(file.Number(), &opened) == 0 &&
+           named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
 }
 
 QByteArray ProcPath(const Descriptor& file) { return "/proc/self/fd/" + QByteArray::number(file.Number()); }
@@ -53,12 +72,22 @@ SafeFile::SafeFile(const QString& path, WriteOptions options)
     const int folder = place_.folder.Number();
     // A file without a name leaves no litter when the process is killed. Not every file system has them.
     file_ = Descriptor(openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
-    if (file_ && access(ProcPath(file_), F_OK) == 0) return;
+    if (file_ && access(ProcPath(file_), F_OK) == 0) {
+        Hold(file_);
+        return;
+    }
 
-    const QByteArray sibling = UniqueSibling();
-    file_ = Descriptor(openat(folder, sibling, O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, mode));
-    Check(static_cast<bool>(file_));
-    sibling_ = sibling;
+    constexpr int kTries = 8;
+    for (int i = 0; i < kTries; ++i) {
+        const QByteArray sibling = UniqueSibling(place_.guarded);
+        file_ = Descriptor(openat(folder, sibling, O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, mode));
+        Check(static_cast<bool>(file_));
+        if (Hold(file_) && Names(folder, sibling, file_)) {
+            sibling_ = sibling;
+            return;
+        }
+    }
+    throw FileError(path_, EBUSY);
 }
 
 SafeFile::~SafeFile() {
@@ -131,7 +160,7 @@ void SafeFile::Finish(const std::optional<struct stat>& replaced) {
     Check(close(dup(file)) == 0);
 
     if (!sibling_.isEmpty()) return;
-    const QByteArray sibling = UniqueSibling();
+    const QByteArray sibling = UniqueSibling(place_.guarded);
     Check(linkat(AT_FDCWD, ProcPath(file_), place_.folder.Number(), sibling, AT_SYMLINK_FOLLOW) == 0);
     sibling_ = sibling;
 }
@@ -147,6 +176,68 @@ bool IsLeftOverOfAWrite(const QString& name) {
     bool is_hex = false;
     number.toULongLong(&is_hex, 16);
     return is_hex && !number.isEmpty() && number.size() <= kLongestNumber && number == number.toLower();
+}
+
+namespace {
+
+// Deletes a left-over sibling that no write holds any more.
+void DeleteUnheld(int folder, const char* name) {
+    // Never waits, not even for a pipe of that name.
+    constexpr int kOpen = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    Descriptor file(openat(folder, name, O_RDONLY | kOpen));
+    if (!file && errno == EACCES) file = Descriptor(openat(folder, name, O_WRONLY | kOpen));
+    struct stat status {};
+    if (!file || fstat(file.Number(), &status) != 0 || !S_ISREG(status.st_mode)) return;
+    if (flock(file.Number(), LOCK_EX | LOCK_NB) == 0) unlinkat(folder, name, 0);
+}
+
+// The siblings in an open folder, and with `depth` left in its real folders below it too.
+void TidyFolder(int at, int depth) {
+    const int listed = openat(at, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listed < 0) return;
+    DIR* folder = fdopendir(listed);
+    if (!folder) {
+        close(listed);
+        return;
+    }
+    QList<QByteArray> subfolders;
+    QList<QByteArray> siblings;
+    while (const dirent* entry = readdir(folder)) {
+        const QByteArray name = entry->d_name;
+        if (IsLeftOverOfAWrite(DecodeName(name))) {
+            siblings << name;
+            continue;
+        }
+        if (depth == 0 || name == "." || name == "..") continue;
+        struct stat status {};
+        const bool is_folder =
+            entry->d_type == DT_DIR ||
+            (entry->d_type == DT_UNKNOWN && fstatat(listed, name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+             S_ISDIR(status.st_mode));
+        if (is_folder) subfolders << name;
+    }
+    for (const QByteArray& name : siblings) DeleteUnheld(listed, name);
+    for (const QByteArray& name : subfolders) {
+        const Descriptor below(openat(listed, name, O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (below) TidyFolder(below.Number(), depth - 1);
+    }
+    closedir(folder);
+}
+
+}  // namespace
+
+void TidyLeftOverWrites() {
+    constexpr int kDeepest = 16;
+    QStringList looked_at;  // several files of Tavu's may share a folder
+    for (const TavusPlace& place : GuardedPlaces()) {
+        const bool folder = place.kind == TavusPlace::Kind::Folder;
+        // A folder is opened as a path into it is; of a file only the folder that holds it is looked at.
+        const QString inside = folder ? WithSlash(place.path) + "." : place.path;
+        if (!folder && looked_at.contains(GetFolderOfPath(inside))) continue;
+        looked_at << GetFolderOfPath(inside);
+        if (const auto opened = OpenPlaceOf(EncodeName(inside)))
+            TidyFolder(opened->folder.Number(), folder ? kDeepest : 0);
+    }
 }
 
 void WriteFile(const QString& path, QByteArrayView bytes, WriteOptions options) {

@@ -53,9 +53,13 @@ private:
     Descriptor file_;
 };
 
-// Whether the name is that of the sibling of a write that was stopped before its rename. Such a sibling is
-// named at random in a way that no one else names a file.
+// Whether the name is that of the sibling of a write into one of Tavu's places (files.h) that was stopped
+// before its rename. Such a sibling is named at random in a way that no one else names a file, and
+// otherwise than that of a write into a folder of the user's, which is the user's.
 bool IsLeftOverOfAWrite(const QString& name);
+// Deletes the siblings that writes left in each of the guarded places: in a folder and every real folder
+// below it, and in the folder that holds a file. A sibling that a write still holds stays.
+void TidyLeftOverWrites();
 
 void WriteFile(const QString& path, QByteArrayView bytes, WriteOptions options = {});
 void CopyFile(const QString& source, const QString& target, WriteOptions options = {});

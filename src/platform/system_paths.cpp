@@ -20,7 +20,12 @@ QString UserFolder(QStandardPaths::StandardLocation location, const QString& fal
     return WithoutSlash(FolderExists(folder) ? folder : fallback);
 }
 
-QString MadeFolder(const QString& folder) { return MakeFolderTree(folder) ? folder : QString(); }
+// Also where it cannot be made, as in the place of a link: what is written there then fails and is told,
+// rather than going to the root folder.
+QString MadeFolder(const QString& folder) {
+    MakeFolderTree(folder);
+    return folder;
+}
 
 }  // namespace
 
@@ -32,13 +37,15 @@ QString DataHome() { return FolderFromEnvironment("XDG_DATA_HOME", HomeFolder() 
 
 QString ConfigFolder() { return ConfigHome() + "tavu/"; }
 
+QString WindowsFolder() { return DataHome() + "kestrane/"; }
+
 QString GetSystemPath(const QString& keyword, FolderKeywords keywords) {
     const QString word = keyword.toUpper();
     const QString start_menu = "STARTMENU\\PROGRAMMA'S";
     const bool installer = keywords == FolderKeywords::Installer;
 
-    if (word == "WINDOWS") return MadeFolder(DataHome() + "kestrane");
-    if (word == "SYSTEM") return MadeFolder(DataHome() + "kestrane/system");
+    if (word == "WINDOWS") return MadeFolder(WithoutSlash(WindowsFolder()));
+    if (word == "SYSTEM") return MadeFolder(WindowsFolder() + "system");
     if (word == "MIJN DOCUMENTEN") return UserFolder(QStandardPaths::DocumentsLocation);
     if (word == "PROGRAM FILES") return HomeFolder() + ".local/opt";
     if (word == "RECENT") return WithoutSlash(DataHome());

@@ -11,6 +11,8 @@ QString ConfigHome();
 QString DataHome();
 // Tavu's own folder in ConfigHome().
 QString ConfigFolder();
+// The folder that the keyword "WINDOWS" names, with "SYSTEM" in it, whether or not it has been made.
+QString WindowsFolder();
 
 // The installer's plain desktop and start-menu keywords name the folders of all users, which do not exist
 // here; with a "2" behind them they name the user's own.

@@ -15,8 +15,9 @@ bool FolderWriter::Put(const QString& name, const std::function<void(const QStri
     try {
         write(folder_ + name);
         outcome_.written << name;
-    } catch (const FileError&) {
+    } catch (const FileError& error) {
         outcome_.failed << name;
+        outcome_.failure_causes.insert(name, error.GetCause());
         outcome_.write_failed = true;
     }
     return true;

@@ -4,6 +4,20 @@
 
 namespace tavu {
 
+namespace {
+
+// "name: why", where the reason is known.
+QStringList WithCauses(const JobOutcome& outcome) {
+    QStringList lines;
+    for (const QString& name : outcome.failed) {
+        const auto cause = outcome.failure_causes.constFind(name);
+        lines << (cause == outcome.failure_causes.cend() ? name : name + ": " + ReasonText(*cause));
+    }
+    return lines;
+}
+
+}  // namespace
+
 void ReportFailures(const JobOutcome& outcome) {
     // A collection was written without the photos whose names it cannot hold: alone, that is no failure.
     if (outcome.unreadable.isEmpty() && outcome.failed.isEmpty()) {
@@ -11,7 +25,7 @@ void ReportFailures(const JobOutcome& outcome) {
     } else {
         ReportFiles({{Text::PhotosNotRead, outcome.unreadable},
                      {Text::NamesNotStorable, outcome.unstorable},
-                     {Text::FilesNotWritten, outcome.failed}});
+                     {Text::FilesNotWritten, WithCauses(outcome)}});
     }
     ReportFiles(Text::EntriesLeftOut, outcome.left_out, Text::EntriesLeftOutTitle);
 }
@@ -19,6 +33,7 @@ void ReportFailures(const JobOutcome& outcome) {
 JobOutcome& operator+=(JobOutcome& outcome, const JobOutcome& more) {
     outcome.written += more.written;
     outcome.failed += more.failed;
+    outcome.failure_causes.insert(more.failure_causes);
     outcome.unreadable += more.unreadable;
     outcome.left_out += more.left_out;
     outcome.unstorable += more.unstorable;

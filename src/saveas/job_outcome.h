@@ -1,8 +1,10 @@
 // How a job over several files ended. A job goes on after a failure; its caller tells the user, once.
 #pragma once
 
+#include <QHash>
 #include <QStringList>
 
+#include "platform/files.h"
 #include "services/messages.h"
 #include "services/progress.h"
 
@@ -12,6 +14,8 @@ struct JobOutcome {
     // File names. A file that the user chose to skip is in none of the lists.
     QStringList written;
     QStringList failed;
+    // Why a failed file could not be written, where that is known.
+    QHash<QString, FileError::Cause> failure_causes;
     // The photos that could not be read, by their own names; nothing was written for them.
     QStringList unreadable;
     // Entries that were not the job's to write, such as the files of a collection that are no photos.

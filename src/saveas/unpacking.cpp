@@ -2,6 +2,7 @@
 
 #include "picture/picture_types.h"
 #include "platform/file_list.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/text_coding.h"
 #include "saveas/folder_writer.h"
@@ -24,24 +25,39 @@ Text ReasonFor(BadCollection::Flaw flaw) {
     return Text::CollectionDamaged;
 }
 
-void Unpack(const Collection& collection, const QString& path, const QString& folder, Text caption,
-            Text description, QWidget* parent) {
-    RunAndReport(parent, Tr(caption) + "...", Tr(description) + ": " + GetFileName(path) + '.',
-                 [&](Progress& progress) { return ExtractCollectionFile(collection, folder, progress); });
+JobOutcome Unpack(const Collection& collection, const QString& path, const QString& folder, Text caption,
+                  Text description, QWidget* parent) {
+    return RunAndReport(
+        parent, Tr(caption) + "...", Tr(description) + ": " + GetFileName(path) + '.',
+        [&](Progress& progress) { return ExtractCollectionFile(collection, folder, progress); });
 }
 
 }  // namespace
 
-bool ReadFileListOV(const Installation& installation, const QString& path, QWidget* parent) {
+std::optional<QStringList> ReadFileListOV(const Installation& installation, const QString& path,
+                                          QWidget* parent) {
     const auto collection = OpenCollectionFile(path);
-    if (!collection) return false;
+    if (!collection) return std::nullopt;
     const QString& folder = installation.CollectionFolder;
+    // Nothing would be written through it; one message says why, where each photo would be told apart.
+    for (const QString& place : {installation.TempFolder, folder}) {
+        if (!IsLink(WithoutSlash(place))) continue;
+        ShowError(Tr(Text::TheCollectionFile) + ": " + ShownName(path) + ' ' +
+                      Tr(Text::CollectionFolderIsALink) + '\n' + ShownName(WithoutSlash(place)),
+                  Tr(Text::ErrorTitle));
+        return std::nullopt;
+    }
     MakeFolderTree(folder);
     QStringList left = ListFiles(folder);
     if (GetFolderOfPath(path) == folder) left.removeAll(GetFileName(path));
     DeleteWorkFiles(installation, folder, left);
-    Unpack(*collection, path, folder, Text::OpeningCollectionTitle, Text::OpeningCollection, parent);
-    return true;
+    // What the folder holds besides is not the collection's: an earlier one's photo that could not be
+    // deleted, or, where a link took the folder's place, the user's own.
+    const JobOutcome outcome =
+        Unpack(*collection, path, folder, Text::OpeningCollectionTitle, Text::OpeningCollection, parent);
+    const bool failed = outcome.stopped || !outcome.failed.isEmpty();
+    if (outcome.written.isEmpty() && failed) return std::nullopt;
+    return outcome.written;
 }
 
 bool ReadFileListVU(const QString& path, const QString& folder, QWidget* parent) {

@@ -2,11 +2,14 @@
 
 #include "picture/picture_types.h"
 #include "platform/desktop_entry.h"
+#include "platform/desktop_mirror.h"
 #include "platform/file_list.h"
 #include "platform/files.h"
+#include "platform/mime_apps.h"
 #include "platform/paths.h"
 #include "platform/process.h"
 #include "platform/registry.h"
+#include "platform/safe_file.h"
 #include "platform/system_paths.h"
 
 namespace tavu {
@@ -47,6 +50,30 @@ void FollowLaunchers(const QString& left_folder, const Installation& installatio
 
 Installation::Installation(const QString& folder) : InstallPath(WithSlash(folder)) {}
 
+QList<TavusPlace> TavusPlaces(const std::optional<Installation>& installation) {
+    using enum TavusPlace::Kind;
+    QList<TavusPlace> places{{ConfigFolder(), Folder},
+                             {WindowsFolder(), Folder},
+                             {MenuFolder(), Folder},
+                             {DataHome() + "applications/" + kVerbEntryPrefix, NamesStartingWith},
+                             {DesktopFolder() + "Tavu" + kEntryExtension, File},
+                             {MimeAppsFile(), File}};
+    for (const QString& file : MimeTypeFiles()) places << TavusPlace{file, File};
+    if (!installation) return places;
+    const Installation& at = *installation;
+    for (const QString& folder : {at.HelpFolder, at.LanguageFolder, at.TempFolder})
+        places << TavusPlace{folder, Folder};
+    const QStringList files = QStringList{"Tavu", "Template", "Mail"} + kIconFiles +
+                              QStringList{"Settings.dat",    "Templates.dat", "Contacts.dat",
+                                          "Association.dat", "Translate.dat", "Installed.dat"};
+    for (const QString& file : files) places << TavusPlace{at.InstallPath + file, File};
+    return places;
+}
+
+void GuardTavusPlaces(const std::optional<Installation>& installation) {
+    GuardPlaces(TavusPlaces(installation));
+}
+
 std::optional<Installation> RegisteredInstallation() {
     const QString path = ReadRegistryValue(kInstallationKey, "Path");
     if (path.isEmpty() || path.compare(kRegistryError, Qt::CaseInsensitive) == 0) return std::nullopt;
@@ -78,8 +105,11 @@ Installation Located(const QString& program_folder) {
 }  // namespace
 
 Installation LocateInstallation(const QString& program_folder) {
+    // The registry and the launchers may be written on the way.
+    GuardTavusPlaces(std::nullopt);
     const Installation located = Located(program_folder);
-    GuardFolder(located.InstallPath);
+    GuardTavusPlaces(located);
+    TidyLeftOverWrites();
     return located;
 }
 

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+#include "platform/files.h"
+
 namespace tavu {
 
 struct Installation {
@@ -24,6 +26,16 @@ struct Installation {
     QString QueueFolder = TempFolder + "Sjabloon/";       // the jobs of Template
 };
 
+// Tavu's places (platform/files.h). In the installation folder: its folders (Help, Language Files, Temp with
+// the work folders) and its files (the programs, the icons, the record files); the rest of that folder, such
+// as the user's photos where Tavu was installed into a folder of them, is the user's. Outside it: its folder
+// of the user's settings (the registry and the locks), the Windows folder with the system folder, its menu
+// folder, the verb entries, the collection's MIME type, the desktop launcher and the list of default
+// programs. Without an installation only those outside.
+QList<TavusPlace> TavusPlaces(const std::optional<Installation>& installation);
+// Every program guards them from the moment it knows its installation, and those outside it before.
+void GuardTavusPlaces(const std::optional<Installation>& installation);
+
 std::optional<Installation> RegisteredInstallation();
 void RegisterInstallation(const Installation& installation);
 void UnregisterInstallation();
@@ -32,8 +44,8 @@ void UnregisterInstallation();
 // registered folder's place when none is registered, or when that folder no longer holds Tavu and Mail (the
 // installation was moved), and then the launchers into the folder it left follow it. Any other folder runs
 // from the registered one, or takes its place when there is none. So a second copy beside an installed one
-// leaves the installed one registered. From then on the program reaches nothing below the folder through a
-// link that someone put there (GuardFolder).
+// leaves the installed one registered. The program guards Tavu's places, and tidies what writes into them
+// left when they were stopped.
 Installation LocateInstallation(const QString& program_folder);
 Installation LocateInstallation();
 

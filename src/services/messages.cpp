@@ -78,6 +78,8 @@ QString FailureText(const std::exception& failure) {
            Tr(Reason(file->GetCause())) + '.';
 }
 
+QString ReasonText(FileError::Cause cause) { return Tr(Reason(cause)); }
+
 void TellFailure(const std::exception& failure) { ShowError(FailureText(failure), Tr(Text::ErrorTitle)); }
 
 void ShowPictureNotSaved() { ShowError(Tr(Text::PictureNotSaved), Tr(Text::PictureNotSavedTitle)); }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/dialogs.h"
+#include "platform/files.h"
 #include "services/text.h"
 
 namespace tavu {
@@ -35,6 +36,8 @@ void WarnOfFiles(Text heading, const QStringList& files, Text title);
 void ShowFileNotSaved(const QString& path);
 // What went wrong, in the chosen language: for a file, which one and why.
 QString FailureText(const std::exception& failure);
+// Why a file could not be used, as a clause: "the disk is full".
+QString ReasonText(FileError::Cause cause);
 // The last stop of a failure that no command handled.
 void TellFailure(const std::exception& failure);
 void ShowPictureNotSaved();

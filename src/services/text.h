@@ -548,11 +548,31 @@ enum class Text {
     NamesNotStorable = 427,
     TypedFileName = 428,
 
+    // Setup started again after its delivery was moved
+    SetupDeliveryGone = 429,
+    SetupDeliveryGoneTitle = 430,
+
+    // Setup's words on what it kept aside, and on an installation that is not complete
+    SetupKeptLinks = 431,
+    SetupLinkLeadsTo = 432,
+    SetupMovedOut = 433,
+    SetupIncompleteAdvice = 434,
+
+    // The folder under the viewer, when another program changes it
+    PictureIsGone = 435,
+    PictureIsDenied = 436,
+    TurnNotStoredChanged = 437,
+    TurnNotStoredGone = 438,
+    FolderIsGone = 439,
+    FolderIsDenied = 440,
+    FolderIsUnreadable = 441,
+    CollectionFolderIsALink = 442,
+
     // The uninstaller's window, and what it leaves for the user
-    UninstallerTitle = 429,
-    UninstallLeftFiles = 430,
+    UninstallerTitle = 443,
+    UninstallLeftFiles = 444,
 };
 
-inline constexpr int kTextCount = 430;
+inline constexpr int kTextCount = 444;
 
 }  // namespace tavu

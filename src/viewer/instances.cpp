@@ -81,6 +81,11 @@ void ViewerRole::ClearLeftOvers(const Launch& launch) const {
 std::optional<QString> TakeHandedOverFile(const Installation& installation) {
     const QString path = installation.TempFolder + kHandOverFile;
     if (!FileExists(path)) return std::nullopt;
+    // The name that a second start is about to give its file, or that one which was stopped left.
+    if (IsClaim(path)) {
+        DeleteLeftOverClaim(path);
+        return std::nullopt;
+    }
     try {
         // Not line by line: a name may hold a line end itself.
         const QByteArray line = ReadFile(path);

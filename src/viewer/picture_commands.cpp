@@ -14,10 +14,22 @@
 
 namespace tavu {
 
+namespace {
+
+Text Reason(UnreadablePicture::Cause cause) {
+    switch (cause) {
+        case UnreadablePicture::Cause::TooLarge: return Text::PictureTooLarge;
+        case UnreadablePicture::Cause::Gone: return Text::PictureIsGone;
+        case UnreadablePicture::Cause::Denied: return Text::PictureIsDenied;
+        case UnreadablePicture::Cause::Unreadable: break;
+    }
+    return Text::CannotBeOpened;
+}
+
+}  // namespace
+
 void ShowUnreadable(const QString& path, const UnreadablePicture& why) {
-    const bool too_large = why.cause == UnreadablePicture::Cause::TooLarge;
-    ShowError(Tr(Text::TheFile) + ": " + ShownName(path) + ' ' +
-                  Tr(too_large ? Text::PictureTooLarge : Text::CannotBeOpened),
+    ShowError(Tr(Text::TheFile) + ": " + ShownName(path) + ' ' + Tr(Reason(why.cause)),
               Tr(Text::CannotBeOpenedTitle));
 }
 

@@ -9,6 +9,7 @@
 #include "picture/turning.h"
 #include "platform/application.h"
 #include "platform/safe_file.h"
+#include "services/language.h"
 #include "services/messages.h"
 
 namespace tavu {
@@ -80,7 +81,7 @@ void Turning::Begin(const QString& path) {
         untouched_bytes_ = file.ReadAt(0, stamp.size);
         stamp_ = stamp;
     } catch (const FileError& error) {
-        throw UnreadablePicture(error.what());
+        throw UnreadablePicture(error);
     }
     RotationOriginal = path;
     RotationCount = 0;
@@ -88,8 +89,15 @@ void Turning::Begin(const QString& path) {
 }
 
 bool Turning::Write(const std::function<void()>& write) {
+    if (const auto now = StampOf(RotationOriginal); now != stamp_) {
+        // The turns belong to a picture that is no longer there: they are dropped, not tried again.
+        ShowError(Tr(now ? Text::TurnNotStoredChanged : Text::TurnNotStoredGone),
+                  Tr(Text::PictureNotSavedTitle));
+        Reset();
+        if (on_turns_dropped) on_turns_dropped();
+        return false;
+    }
     try {
-        if (StampOf(RotationOriginal) != stamp_) throw FileError(RotationOriginal, ESTALE);
         write();
     } catch (const std::exception&) {
         ShowPictureNotSaved();

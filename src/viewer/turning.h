@@ -20,6 +20,9 @@ public:
 
     // After a stored turn and after a put-back.
     std::function<void(const QString& path)> on_file_written;
+    // After the user was told that the file had been changed or removed by someone else before a turn could
+    // be stored. The picture is no longer turned.
+    std::function<void()> on_turns_dropped;
 
     // A quarter turn of the picture on screen: 1 to the right, -1 to the left. Throws UnreadablePicture.
     void Turn(const QString& path, int quarter, bool store);

@@ -1,8 +1,12 @@
 #include "companions/job_queue.h"
 
+#include <sys/file.h>
+
 #include <list>
 
+#include "platform/descriptor.h"
 #include "platform/safe_file.h"
+#include "support/renames.h"
 #include "support/testing.h"
 
 namespace tavu {
@@ -38,6 +42,30 @@ TEST_F(Queue, AnyNameComesBackWhole) {
         EXPECT_EQ(queue.Take(), job);
         EXPECT_EQ(queue.Take(), job);
     }
+}
+
+// Without a no-replace rename a job's name is claimed first (files.h). The claim of a Template that was
+// stopped there is no job and goes; one that a Template still holds waits for its job.
+TEST_F(Queue, AClaimIsNoJob) {
+    ChildProcess stopped([&] {
+        const RenameHooked exfat(
+            [](const char*, const char*, bool no_replace) -> std::optional<int> {
+                if (!no_replace) std::_Exit(0);
+                errno = EINVAL;
+                return -1;
+            },
+            true);
+        queue.Add({"Small", "/p/a.jpg"});
+    });
+    ASSERT_EQ(stopped.Wait(), 0);
+    WriteFile(folder + "b.tmp", "");
+    const Descriptor held(open(qPrintable(folder + "b.tmp"), O_RDONLY | O_CLOEXEC));
+    ASSERT_EQ(flock(held.Number(), LOCK_EX), 0);
+    ASSERT_TRUE(IsClaim(folder + "a.tmp"));
+
+    EXPECT_FALSE(queue.Take());
+    EXPECT_FALSE(NameIsTaken(folder + "a.tmp"));
+    EXPECT_TRUE(IsClaim(folder + "b.tmp"));
 }
 
 TEST_F(Queue, AJobThatCannotBeDeletedRunsOnce) {

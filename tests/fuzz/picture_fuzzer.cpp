@@ -1,6 +1,8 @@
 // Picture loading, at the true size and reduced.
 #include <QBuffer>
 
+#include <optional>
+
 #include "fuzzer.h"
 #include "picture/decoder.h"
 #include "picture/picture.h"
@@ -38,19 +40,28 @@ QByteArrayList Seeds() {
     return seeds;
 }
 
-void Fuzz(const QByteArray& input) {
-    // Large pictures are no different, only slow.
+// The picture from a file or from memory; nothing when it is refused, and an empty one when it is too large
+// to be worth the time (large pictures are no different, only slow).
+template <class Source>
+std::optional<QImage> Read(const Source& source, QSize box) {
     constexpr qint64 kMostPixels = 1 << 18;
-    for (const QSize box : {QSize(), QSize(4, 3)}) {
-        try {
-            PictureDecoder decoder(input);
-            const QSize size = decoder.TrueSize();
-            if (qint64{size.width()} * size.height() > kMostPixels) return;
-            if (box.isValid()) decoder.ScaleTo(FitInside(size, box));
-            if (decoder.Finish().size() != decoder.TargetSize()) std::abort();
-        } catch (const UnreadablePicture&) {
-        }
+    try {
+        PictureDecoder decoder(source);
+        const QSize size = decoder.TrueSize();
+        if (qint64{size.width()} * size.height() > kMostPixels) return QImage();
+        if (box.isValid()) decoder.ScaleTo(FitInside(size, box));
+        QImage picture = decoder.Finish();
+        if (picture.size() != decoder.TargetSize()) std::abort();
+        return picture;
+    } catch (const UnreadablePicture&) {
+        return std::nullopt;
     }
+}
+
+void Fuzz(const QByteArray& input) {
+    // A file is read a block at a time, memory all at once: the answer is one.
+    for (const QSize box : {QSize(), QSize(4, 3)})
+        if (Read(input, box) != Read(AsFile(input), box)) std::abort();
 }
 
 }  // namespace tavu

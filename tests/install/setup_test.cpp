@@ -12,11 +12,13 @@
 #include "install/shortcuts.h"
 #include "install/uninstall_run.h"
 #include "platform/desktop_entry.h"
+#include "platform/icons.h"
 #include "platform/paths.h"
 #include "platform/system_paths.h"
 #include "recordfile/store_error.h"
 #include "saveas/save_template.h"
 #include "services/associations.h"
+#include "services/help_page.h"
 #include "services/markers.h"
 #include "setup_fixture.h"
 #include "support/renames.h"
@@ -34,14 +36,17 @@ using testing::UnorderedElementsAreArray;
 using Installing = DeliveryTest;
 
 TEST_F(Installing, TakesTheDeliveryAndLanguageFilesAndLeavesTheRest) {
-    for (const char* name : {"holiday.jpg", "notes.dat", "Frysk.LNG", "Tavu.dat", "msvbvm60.dll"}) {
+    for (const char* name :
+         {"holiday.jpg", "notes.dat", "Setup.dat", "Frysk.LNG", "Tavu.dat", "msvbvm60.dll"}) {
         WriteFile(source + name, name);
     }
     WriteFile(SystemFolder() + "ijl15.dll", "older");
     WriteFirstStartMarker();
     EXPECT_THAT(InstallInto(at, "Nederlands"), IsEmpty());
 
-    EXPECT_THAT(FilesBelow(source), UnorderedElementsAre("Setup", "Linkor", "holiday.jpg", "notes.dat"));
+    EXPECT_THAT(FilesBelow(source),
+                UnorderedElementsAre("Setup", "Linkor", "holiday.jpg", "notes.dat", "Setup.dat"));
+    EXPECT_EQ(ReadFile(source + "Setup.dat"), "Setup.dat");
     for (const QString& file : FilesBelow(TAVU_DEFAULTS_DIR)) {
         EXPECT_THAT(FilesBelow(at.InstallPath), Contains(file));
     }
@@ -200,6 +205,53 @@ TEST_F(Installing, OverAnEarlierInstallationWithoutAListTakesItsDeliveredFilesFo
         EXPECT_THAT(Uninstall(RegisteredInstallation()).stayed, IsEmpty());
         EXPECT_THAT(FilesBelow(folder.InstallPath), UnorderedElementsAreArray(that.left));
         for (const QString& file : that.left) EXPECT_NE(ReadFile(folder.InstallPath + file), "older");
+        Deliver();
+    }
+}
+
+// What the Setup of an earlier build left, byte for byte as it made them in the home /home/someone/: its list
+// of the installed files, one value a record and no shortcuts in it, and its launcher on the desktop and two
+// entries in the menu. Those launchers are Tavu's by where they lead: a Setup over them replaces them, also
+// in another language, and one that ends before the shortcuts records them, so that the uninstaller takes
+// them away in both cases.
+TEST_F(Installing, OverAnInstallationOfAnEarlierBuildReplacesItsLaunchers) {
+    const QString earlier = TAVU_TESTS_DIR "install/earlier_installation/";
+    const QStringList launchers{"Desktop/Tavu.desktop", "applications/Tavu/Tavu.desktop",
+                                "applications/Tavu/Uninstall Tavu.desktop"};
+    const Installation folder(HomeFolder() + ".local/opt/Tavu");
+    for (const bool ordering_shortcuts : {true, false}) {
+        SCOPED_TRACE(ordering_shortcuts);
+        InstallInto(folder);
+        Deliver();
+        CopyFile(earlier + kInstalledFilesList, folder.InstallPath + kInstalledFilesList);
+        for (const QString& file : ReadOwnership(folder.InstallPath).installed) {
+            if (!kUserFiles.contains(file)) WriteFile(folder.InstallPath + file, "older");
+        }
+        for (const QString& launcher : launchers) {
+            const QString place = launcher.startsWith("Desktop/") ? HomeFolder() : InHome(".local/share/");
+            MakeFolderTree(GetFolderOfPath(place + launcher));
+            WriteFile(place + launcher,
+                      ReadFile(earlier + launcher).replace("/home/someone/", HomeFolder().toUtf8()));
+        }
+        ASSERT_THAT(ReadOwnership(folder.InstallPath).launchers, testing::SizeIs(3));
+
+        const InstallOutcome outcome = InstallWithOutcome(folder, "Nederlands");
+        EXPECT_THAT(outcome.failed, IsEmpty());
+        EXPECT_THAT(outcome.kept_aside, IsEmpty());
+        if (ordering_shortcuts) {
+            const ShortcutOutcome shortcuts =
+                OrderShortcuts(source, folder, QList{DesktopShortcut(folder)} + MenuShortcuts(folder));
+            EXPECT_THAT(shortcuts.failed, IsEmpty());
+            EXPECT_THAT(shortcuts.kept_aside, IsEmpty());
+            EXPECT_THAT(FilesBelow(DesktopFolder()), ElementsAre("Tavu.desktop"));
+            EXPECT_THAT(FilesBelow(MenuFolder()),
+                        UnorderedElementsAre("Tavu.desktop", "Tavu verwijderen.desktop"));
+        }
+        const UninstallOutcome removed = Uninstall(RegisteredInstallation());
+        EXPECT_THAT(removed.stayed, IsEmpty());
+        EXPECT_THAT(removed.kept, IsEmpty());
+        EXPECT_THAT(FilesBelow(DesktopFolder()), IsEmpty());
+        EXPECT_FALSE(NameIsTaken(WithoutSlash(MenuFolder())));
         Deliver();
     }
 }
@@ -393,6 +445,108 @@ TEST_F(Installing, KeepsALinkInTheWayAsideAndNothingWritesOrDeletesThroughOne) {
     }
 }
 
+// A link is never Tavu's, also where an earlier installation had a file of Tavu's: one at a file that the
+// programs write as they run is kept aside on a reinstall, and one at the record, even to another
+// installation's record, is not read as this folder's, so the user's programs of Tavu's names stay the
+// user's.
+TEST_F(Installing, TakesNoLinkAtARunTimeFileOrAtItsRecordForTavus) {
+    const QString page = InHome("mine/page.htm");
+    WriteFile(page, "my page");
+    InstallInto(at);
+    const QString help = HelpPagePath(at);
+    KillFile(help);
+    ASSERT_TRUE(QFile::link(page, help));
+    Deliver();
+    EXPECT_THAT(InstallWithOutcome(at).kept_aside,
+                ElementsAre(help.sliced(at.InstallPath.size()) + " \u2192 " +
+                            InsertBeforeExtension(GetFileName(help), "_1")));
+    EXPECT_FALSE(IsLink(help));
+    EXPECT_EQ(ReadFile(page), "my page");
+
+    const Installation other(InHome("other"));
+    MakeFolderTree(other.InstallPath);
+    for (const QString& program : kInstalledPrograms)
+        WriteFile(other.InstallPath + program, "mine", {.executable = true});
+    ASSERT_TRUE(QFile::link(at.InstallPath + kInstalledFilesList, other.InstallPath + kInstalledFilesList));
+    Deliver();
+    EXPECT_THAT(InstallWithOutcome(other).kept_aside,
+                UnorderedElementsAre("Installed.dat \u2192 Installed_1.dat", "Tavu \u2192 Tavu_1",
+                                     "Template \u2192 Template_1", "Mail \u2192 Mail_1"));
+    for (const QString& program : kInstalledPrograms)
+        EXPECT_EQ(ReadFile(other.InstallPath + program + "_1"), "mine");
+}
+
+// The same outside the installation folder, in each of Tavu's places there: a link in the place of one of its
+// folders or files is kept aside, not entered, and Tavu makes its own; a file of the user's there is kept
+// aside too, never replaced. Each is shown by its whole path, and the uninstaller names it and leaves it.
+TEST_F(Installing, KeepsALinkOrAUsersFileInTavusPlacesOutsideTheFolderAside) {
+    const QString mine = InHome("mine/");
+    WriteFile(mine + "Tavu.desktop", "[Desktop Entry]\nType=Application\nName=Mine\nExec=/bin/true\n");
+    WriteFile(mine + "notes.txt", "my notes");
+    const QString applications = InHome(".local/share/applications/");
+    const QString verb_entry = applications + "tavu-verb-0123456789ab.desktop";
+    const QString package = InHome(".local/share/mime/packages/application-x-tavu.xml");
+    const QString icon = InHome(".local/share/icons/hicolor/scalable/mimetypes/application-x-tavu.svg");
+    // Named without making them, as SystemFolder() does: the folders that were there before are the user's.
+    const QString kestrane = WithoutSlash(WindowsFolder());
+    const QString system = WindowsFolder() + "system/";
+    struct Case {
+        QString place;
+        QString link_to;  // else a file of the user's
+        QString aside;    // the new name
+    };
+    const Case cases[] = {
+        {WithoutSlash(MenuFolder()), WithoutSlash(mine), "Tavu_1"},
+        {kestrane, WithoutSlash(mine), "kestrane_1"},
+        {WithoutSlash(system), WithoutSlash(mine), "system_1"},
+        {system + "Tavu_uninst", {}, "Tavu_uninst_1"},
+        {system + "Tavu_uninst", mine + "notes.txt", "Tavu_uninst_1"},
+        {verb_entry, mine + "Tavu.desktop", "tavu-verb-0123456789ab_1.desktop"},
+        {verb_entry, {}, "tavu-verb-0123456789ab_1.desktop"},
+        {package, mine + "notes.txt", "application-x-tavu_1.xml"},
+        {icon, {}, "application-x-tavu_1.svg"},
+        {DesktopShortcutFile(), mine + "Tavu.desktop", "Tavu_1.desktop"},
+    };
+    int number = 0;
+    for (const auto& [place, link_to, aside] : cases) {
+        SCOPED_TRACE(place.toStdString());
+        const Installation folder(InHome(QString("folder %1").arg(++number)));
+        MakeFolderTree(GetFolderOfPath(place));
+        if (link_to.isEmpty()) {
+            WriteFile(place, "the user's own", {.executable = true});
+        } else {
+            ASSERT_TRUE(QFile::link(link_to, place));
+        }
+        const QString kept = GetFolderOfPath(place) + aside;
+        const auto users = ContentsBelow(mine);
+        Deliver();
+
+        const InstallOutcome outcome = InstallWithOutcome(folder);
+        EXPECT_THAT(outcome.failed, IsEmpty());
+        const ShortcutOutcome shortcuts =
+            OrderShortcuts(source, folder, QList{DesktopShortcut(folder)} + MenuShortcuts(folder));
+        EXPECT_THAT(shortcuts.failed, IsEmpty());
+        EXPECT_THAT(outcome.kept_aside + shortcuts.kept_aside, ElementsAre(place + " \u2192 " + aside));
+        if (link_to.isEmpty()) {
+            EXPECT_EQ(FileExists(kept) ? ReadFile(kept) : QByteArray(), "the user's own");
+        } else {
+            EXPECT_EQ(QFile::symLinkTarget(kept), link_to);
+        }
+        EXPECT_FALSE(IsLink(place));
+        EXPECT_EQ(ContentsBelow(mine), users);
+        EXPECT_THAT(FilesBelow(MenuFolder()), UnorderedElementsAre("Tavu.desktop", "Uninstall Tavu.desktop"));
+        EXPECT_TRUE(IsProgramFile(SystemFolder() + "Tavu_uninst"));
+
+        const UninstallOutcome removed = Uninstall(RegisteredInstallation());
+        EXPECT_THAT(removed.stayed, IsEmpty());
+        EXPECT_THAT(removed.kept, Contains(kept));
+        EXPECT_TRUE(link_to.isEmpty() ? FileExists(kept) : IsLink(kept));
+        EXPECT_EQ(ContentsBelow(mine), users);
+        QFile::remove(kept);
+        QDir(kept).removeRecursively();
+    }
+}
+
 // The programs empty a work folder only through real folders: one that a link stands in for, or one below a
 // link, is left as it is. The way to the installation folder may pass a link.
 TEST_F(Installing, TheProgramsEmptyNoWorkFolderThroughALink) {
@@ -418,14 +572,22 @@ TEST_F(Installing, TheProgramsEmptyNoWorkFolderThroughALink) {
 // Stopped before any rename of a Setup, the first included, and then run again from what is left of the
 // delivery; the uninstaller after it. Every byte of the user's stays, and nothing of Tavu's does.
 TEST_F(Installing, StoppedAtAnyStepAndRunAgainLosesNothingOfTheUsers) {
+    // Outside the folder too: a file of the user's where the uninstaller goes.
+    const QString uninstaller = SystemFolder() + kUninstallerProgram;
+    const auto place_users_uninstaller = [&] {
+        MakeFolderTree(SystemFolder());
+        WriteFile(uninstaller, "the user's own");
+    };
     int renames = 0;
     {
+        place_users_uninstaller();
         const UsersThings users(at);
         const RenameHooked counting(StopAtRename(-1, &renames));
         InstallWithOutcome(at);
     }
     ASSERT_GT(renames, 20);
     Uninstall(RegisteredInstallation());
+    for (const QString& name : ListFiles(SystemFolder())) KillFile(SystemFolder() + name);
 
     // Each step of the first part, where the user's things are moved out of the way, then a spread of the
     // copies and the registration.
@@ -437,6 +599,7 @@ TEST_F(Installing, StoppedAtAnyStepAndRunAgainLosesNothingOfTheUsers) {
         SCOPED_TRACE(stop);
         const Installation folder(InHome(QString("folder %1").arg(stop)));
         Deliver();
+        place_users_uninstaller();
         const UsersThings users(folder);
         ChildProcess stopped([&] {
             UseLanguage(ReadLanguage(source, "English"));
@@ -445,8 +608,15 @@ TEST_F(Installing, StoppedAtAnyStepAndRunAgainLosesNothingOfTheUsers) {
             std::_Exit(1);
         });
         ASSERT_EQ(stopped.Wait(), 0);
+        // Once anything of the delivery has gone, a Setup started again from here knows where it went.
+        const bool moved = std::ranges::any_of(
+            DeliveredFiles(), [&](const QString& file) { return !NameIsTaken(source + GetFileName(file)); });
+        const auto started = FindStartedSetup(source);
+        EXPECT_TRUE(started || !moved);
+        EXPECT_EQ(started ? started->installation.InstallPath : folder.InstallPath, folder.InstallPath);
 
         EXPECT_THAT(InstallWithOutcome(folder).failed, IsEmpty());
+        EXPECT_FALSE(FindStartedSetup(source));
         users.ExpectAllThere(folder);
         for (const QString& work : WorkFolders(folder)) DeleteWorkPictures(folder, work);
         users.ExpectAllThere(folder);
@@ -462,6 +632,15 @@ TEST_F(Installing, StoppedAtAnyStepAndRunAgainLosesNothingOfTheUsers) {
         // are Tavu's, and go.
         for (const QString& made : FoldersBelow(folder.InstallPath))
             EXPECT_THAT(users.folders, Contains(made));
+        // The user's uninstaller is there once, under a new name, and named; Tavu's is gone.
+        QStringList users_uninstaller;
+        for (const QString& name : ListFiles(SystemFolder())) {
+            if (ReadFile(SystemFolder() + name) == "the user's own")
+                users_uninstaller << SystemFolder() + name;
+        }
+        EXPECT_THAT(users_uninstaller, ElementsAre(uninstaller + "_1"));
+        EXPECT_THAT(removed.kept, Contains(uninstaller + "_1"));
+        for (const QString& name : ListFiles(SystemFolder())) KillFile(SystemFolder() + name);
     }
 }
 
@@ -575,7 +754,17 @@ TEST_F(Wizard, DoesNotCallAnIncompleteInstallationASuccess) {
             [&](QWidget& wizard) {
                 InstallWithoutShortcuts(wizard);
                 EXPECT_EQ(Title(wizard), "Installation incomplete");
-                EXPECT_TRUE(Find<QLabel>(wizard, "Label9").text().endsWith("Tavu.svg"));
+                // What failed, and what to do next; the step that did not finish is not ticked.
+                EXPECT_EQ(
+                    Find<QLabel>(wizard, "Label9").text(),
+                    "These files could not be installed:\nTavu.svg\n\n" + Tr(Text::SetupIncompleteAdvice));
+                const QImage tick = Icon("step-done").pixmap(16).toImage();
+                const auto mark = [&](const char* name) {
+                    return Find<QLabel>(wizard, name).pixmap().toImage();
+                };
+                EXPECT_EQ(mark("Ok2"), tick);
+                EXPECT_NE(mark("Ok3"), tick);
+                EXPECT_EQ(mark("Ok4"), tick);
                 PressEnter(wizard);
             })
         .Reads("could not be installed:\nTavu.svg");
@@ -597,6 +786,39 @@ TEST_F(Wizard, TellsOfADamagedSettingsFileThatItKeptAsideAndEndsWell) {
     EXPECT_TRUE(RunSetup(source));
     EXPECT_EQ(ReadFile(at.InstallPath + "Settings_1.dat"), damaged);
     EXPECT_EQ(Settings(at.InstallPath).Language(), "English");
+}
+
+// Each thing that was kept aside is told once, for what it is: a damaged file as kept under a new name, a
+// link as a link with where it leads, and a file of the user's in a work folder as moved out, by its own name
+// also where it had to be kept aside there first.
+TEST_F(Wizard, TellsOfEachThingKeptAsideOnceForWhatItIs) {
+    const QString photos = InHome("photos");
+    MakeFolderTree(photos);
+    MakeFolderTree(at.MailFolder);
+    MakeFolderTree(at.TempFolder);
+    WriteFile(at.InstallPath + "Settings.dat", ReadFile(source + "Settings.dat").first(300));
+    WriteFile(at.MailFolder + "ToSend", "my file of that name");
+    WriteFile(at.MailFolder + "photo.jpg", "my photo");
+    ASSERT_TRUE(QFile::link(photos, WithoutSlash(at.CollectionFolder)));
+    user.In("Form2",
+            [&](QWidget& wizard) {
+                InstallWithoutShortcuts(wizard);
+                EXPECT_EQ(Title(wizard), Tr(Text::SetupDoneTitle));
+                PressEnter(wizard);
+            })
+        .Reads(
+            "damaged or not Tavu's own. They have been kept under a new name:\n"
+            "Settings.dat \u2192 Settings_1.dat\n\n"
+            "These links stood in Tavu's way. Tavu did not follow them, and kept them under a new name:\n"
+            "Temp/Verzamel \u2192 Verzamel_1\n(a link to " +
+            photos + ")\n\n" +
+            "These files lay in Tavu's work folders, which Tavu empties. They have been moved into its "
+            "folder:\nTemp/Mail/ToSend \u2192 " +
+            at.InstallPath + "ToSend_1\n" + "Temp/Mail/photo.jpg \u2192 " + at.InstallPath + "photo.jpg");
+    EXPECT_TRUE(RunSetup(source));
+    EXPECT_EQ(ReadFile(at.InstallPath + "ToSend_1"), "my file of that name");
+    EXPECT_THAT(ReadOwnership(at.InstallPath).kept_aside,
+                Contains(KeptAside{"Temp/Mail/ToSend", "ToSend_1"}));
 }
 
 // A shortcut that Linkor could not make is named, and the installation is not called complete. A user's own
@@ -638,6 +860,52 @@ TEST_F(Wizard, TellsOfAShortcutThatFailedAndKeepsTheUsersOwnEntry) {
     EXPECT_THAT(removed.kept, Contains(MenuFolder() + "Tavu_1.desktop"));
     EXPECT_THAT(FilesBelow(MenuFolder()), ElementsAre("Tavu_1.desktop"));
     EXPECT_EQ(ReadFile(MenuFolder() + "Tavu_1.desktop"), own_entry);
+}
+
+// Stopped after it had moved one language file, or both, Setup started again from the same folder offers both
+// languages, the one chosen first chosen again, and the folder it was installing into; it then finishes the
+// installation in that language. Once it has finished, the folder holds no delivery: started again, it says
+// that the archive must be unpacked again, in the installation's language.
+TEST_F(Wizard, StoppedAndStartedAgainFromTheSameFolderFinishesInTheLanguageChosenFirst) {
+    const int languages_moved[] = {1, 2};
+    for (const int moved : languages_moved) {
+        SCOPED_TRACE(moved);
+        const Installation folder(InHome(QString("folder %1").arg(moved)));
+        Deliver();
+        ChildProcess stopped([&] {
+            UseLanguage(ReadLanguage(source, "Nederlands"));
+            const auto stop_after = DeliveredFiles().size() + moved;
+            Install(source, folder, [&](int done, int /*count*/) {
+                if (done == stop_after) std::_Exit(0);
+            });
+            std::_Exit(1);
+        });
+        ASSERT_EQ(stopped.Wait(), 0);
+        ASSERT_EQ(ListLanguages(source).size(), 2 - moved);
+
+        user.In("Form2", [&](QWidget& wizard) {
+            const auto& languages = Find<QComboBox>(wizard, "Combo1");
+            EXPECT_EQ(languages.count(), 2);
+            EXPECT_EQ(languages.currentText(), "Nederlands");
+            EXPECT_EQ(Title(wizard), "Welkom");
+            PressEnter(wizard);
+            EXPECT_EQ(Find<QLineEdit>(wizard, "Text1").text(), WithoutSlash(folder.InstallPath));
+            PressEnter(wizard);
+            EXPECT_TRUE(WaitUntil([&] { return Find<QCheckBox>(wizard, "Check1").isVisible(); }));
+            for (const char* box : {"Check1", "Check2"}) Find<QCheckBox>(wizard, box).click();
+            PressEnter(wizard);
+            EXPECT_EQ(Title(wizard), "Voltooid");
+            PressEnter(wizard);
+        });
+        EXPECT_TRUE(RunSetup(source));
+        EXPECT_THAT(FilesBelow(source), UnorderedElementsAre("Setup", "Linkor"));
+        EXPECT_EQ(Settings(folder.InstallPath).Language(), "Nederlands");
+        EXPECT_THAT(ListLanguages(folder.LanguageFolder), ElementsAre("English", "Nederlands"));
+        for (const QString& file : DeliveredFiles())
+            EXPECT_THAT(ReadOwnership(folder.InstallPath).installed, Contains(file));
+    }
+    user.Reads("Pak het archief opnieuw uit");
+    EXPECT_FALSE(RunSetup(source));
 }
 
 TEST_F(Wizard, CancellingAsksFirstAndMovesNothing) {

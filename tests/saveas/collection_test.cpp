@@ -171,7 +171,7 @@ TEST_F(Collections, UnpackingStopsOnRequestAndTellsOfAFullDisk) {
     WriteFile(out + "c.jpg", "old");
     const FullDisk full(5);
     user.Answers("c.jpg", Answer::Yes).Answers(Tr(Text::ApplyToAllQuestion), Answer::Yes);
-    user.Reads(Tr(Text::FilesNotWritten) + ":\nc.jpg");
+    user.Reads(Tr(Text::FilesNotWritten) + ":\nc.jpg: " + ReasonText(FileError::Cause::DiskFull));
     Unpack();
     EXPECT_EQ(ReadFile(out + "c.jpg"), "old");
     EXPECT_EQ(ReadFile(out + "a.jpg"), "AAA");

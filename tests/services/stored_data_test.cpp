@@ -207,7 +207,7 @@ TEST(Installation, NoProgramWritesThroughALinkInPlaceOfItsFoldersOrFiles) {
         std::filesystem::remove_all(place.toStdString());
         ASSERT_TRUE(QFile::link(file ? user + road.link : WithoutSlash(user), place));
         const auto before = user_files();
-        GuardFolder({});
+        GuardPlaces({});
         const Installation at = LocateInstallation(folder);
 
         EXPECT_FALSE(road.write(at));

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace tavu {
 namespace {
@@ -78,4 +79,13 @@ extern "C" int link(const char* from, const char* to) noexcept {
         return -1;
     }
     return static_cast<int>(syscall(SYS_linkat, AT_FDCWD, from, AT_FDCWD, to, 0));
+}
+
+// A file made without a name is still given one: that is no hard link of a file that has a name already.
+extern "C" int linkat(int from_folder, const char* from, int to_folder, const char* to, int flags) noexcept {
+    if (tavu::LinksRefused() && std::strncmp(from, "/proc/self/fd/", 14) != 0) {
+        errno = EPERM;
+        return -1;
+    }
+    return static_cast<int>(syscall(SYS_linkat, from_folder, from, to_folder, to, flags));
 }

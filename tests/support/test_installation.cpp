@@ -14,7 +14,7 @@ namespace tavu {
 Installation MakeInstallation(const QString& language) {
     Installation installation(InHome("Tavu app/"));
     // As every program does once it has found its installation.
-    GuardFolder(installation.InstallPath);
+    GuardTavusPlaces(installation);
     std::filesystem::copy(
         TAVU_DEFAULTS_DIR, installation.InstallPath.toStdString(),
         std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);

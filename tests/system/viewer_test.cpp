@@ -1,4 +1,6 @@
 // The real viewer, known only by its keys, its pixels and its files.
+#include <QDir>
+
 #include <filesystem>
 
 #include "picture/decoder.h"
@@ -74,6 +76,51 @@ TEST_F(RealViewer, StepsWithWrapPastAnUnreadableFileAndDeletes) {
     desktop.Press("alt+f Up Return");
     EXPECT_EQ(viewer.ExitStatus(), 0);
     EXPECT_EQ(settings.LastFolder(), InHome("my photos/"));
+}
+
+// Another program changes the folder under the viewer: the keys go from the photo on screen, and what is gone
+// is called so.
+TEST_F(RealViewer, StepsFromThePhotoOnScreenWhenAnotherProgramChangesTheFolder) {
+    View(green, Qt::green);
+    KillFile(green);
+    desktop.Press("Right");
+    EXPECT_TRUE(Shows(Qt::blue));
+    for (int i = 1; i <= 5; ++i) Photo(QString("a%1.jpg").arg(i), Qt::yellow);
+    desktop.Press("Left");
+    EXPECT_TRUE(Shows(Qt::red));
+
+    KillFile(red);
+    desktop.Press("r");
+    desktop.Confirm(Tr(Text::CannotBeOpenedTitle));
+    desktop.Focus("Tavu");
+    ASSERT_TRUE(QDir().rename(InHome("my photos"), InHome("my trip")));
+    desktop.Press("Right");
+    EXPECT_TRUE(WaitUntil([&] { return Extent(desktop.Screen(), Qt::red).isEmpty(); }));
+    EXPECT_TRUE(Extent(desktop.Screen(), Qt::yellow).isEmpty());
+}
+
+// A link where the collection's photos go leads to photos of the user's; they are never shown as the
+// collection.
+TEST_F(RealViewer, ACollectionThatCouldNotBeUnpackedShowsNothingOfWhatALinkLeadsTo) {
+    Progress unseen;
+    const QString collection = InHome("Coll2.tavu");
+    WritePicture(InHome("packed/p5-1.jpg"), PlainPicture({300, 200}, Qt::yellow));
+    PackFolder(InHome("packed/"), collection, unseen);
+    std::filesystem::remove_all(WithoutSlash(at.CollectionFolder).toStdString());
+    ASSERT_TRUE(QFile::link(InHome("my photos"), WithoutSlash(at.CollectionFolder)));
+
+    Program& opening = Start({collection});
+    desktop.Confirm(Tr(Text::ErrorTitle));
+    EXPECT_EQ(opening.ExitStatus(), 1);
+    EXPECT_TRUE(desktop.Windows("Tavu").isEmpty());
+
+    View(blue, Qt::blue);
+    EXPECT_EQ(Start({collection}).ExitStatus(), 0);
+    desktop.Confirm(Tr(Text::ErrorTitle));
+    desktop.Focus("Tavu");
+    desktop.Press("Right");
+    EXPECT_TRUE(Shows(Qt::red));
+    EXPECT_EQ(ListPictures(InHome("my photos")), (QStringList{"img1.jpg", "img2.bmp", "img10.gif"}));
 }
 
 // Where the desktop is Wayland with X11 beside it, the viewer takes X11 on purpose, without a word.

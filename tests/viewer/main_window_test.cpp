@@ -1,7 +1,12 @@
+#include <unistd.h>
+
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QMenu>
 #include <QPushButton>
+
+#include <filesystem>
 
 #include "saveas/packing.h"
 #include "services/file_sizes.h"
@@ -54,6 +59,102 @@ TEST_F(Viewer, DeleteAsksSparesReadOnlyFilesAndShowsTheSuccessor) {
     EXPECT_FALSE(IsEnabled("Command1"));
 }
 
+// With Tavu in a folder of photos, a photo in a linked album there, or one that is a link, is turned and
+// deleted as it is anywhere else: only Tavu's own folders and files there are guarded.
+TEST_F(Viewer, TurnsAndDeletesAPhotoThroughALinkInTheInstallationFolder) {
+    ASSERT_TRUE(QFile::link(InHome("p"), at.InstallPath + "album"));
+    ASSERT_TRUE(QFile::link(b, at.InstallPath + "linked.bmp"));
+    state.settings.SetAskBefore({});
+    state.RotateSaveSetting = true;
+    const QByteArray untouched = ReadFile(b);
+    StartOn(at.InstallPath + "linked.bmp");
+    Press(Qt::Key_R);
+    window->close();
+    EXPECT_NE(ReadFile(b), untouched);
+    EXPECT_TRUE(IsLink(at.InstallPath + "linked.bmp"));
+
+    StartOn(at.InstallPath + "album/img11.gif");
+    Press(Qt::Key_Delete);
+    EXPECT_FALSE(NameIsTaken(c));
+    EXPECT_EQ(Panel(1), at.InstallPath + "album/img2.jpg");
+}
+
+// Another program adds and removes photos while one is shown; the neighbours stay those of the one on screen.
+TEST_F(Viewer, StepsFromThePhotoOnScreenWhateverAnotherProgramChanged) {
+    const auto photo = [](const QString& name) { return InHome("f/" + name + ".jpg"); };
+    for (int i = 1; i <= 10; ++i) WritePicture(photo(QString("p%1").arg(i, 2, 10, QChar('0'))), QSize(8, 8));
+    state.settings.SetAskBefore({});
+    StartOn(photo("p05"));
+    const std::pair<std::function<void()>, std::pair<Qt::Key, QString>> steps[] = {
+        {[&] { KillFile(photo("p05")); }, {Qt::Key_Right, "p06"}},
+        {[&] {
+             for (int i = 1; i <= 5; ++i) WritePicture(photo(QString("a%1").arg(i)), QSize(8, 8));
+         },
+         {Qt::Key_Right, "p07"}},
+        {[&] { KillFile(photo("p07")); }, {Qt::Key_Left, "p06"}},
+        {[&] { KillFile(photo("p06")); }, {Qt::Key_Left, "p04"}},
+        {[] {}, {Qt::Key_Delete, "p08"}},  // the viewer's own Delete shows the successor
+        {[&] { KillFile(photo("p09")); }, {Qt::Key_Right, "p10"}},
+        {[] {}, {Qt::Key_Delete, "a1"}},  // and after the last, the first
+        {[&] { KillFile(photo("a1")); }, {Qt::Key_Left, "p08"}},
+    };
+    for (const auto& [change, step] : steps) {
+        change();
+        Press(step.first);
+        EXPECT_EQ(Panel(1), photo(step.second)) << step.second.toStdString();
+    }
+}
+
+TEST_F(Viewer, SaysThatAPhotoIsGoneAndThatAFolderWentAway) {
+    StartOn(a);
+    KillFile(a);
+    user.Reads(a + ' ' + Tr(Text::PictureIsGone)).Reads(a + ' ' + Tr(Text::PictureIsGone));
+    Press(Qt::Key_R);
+    EXPECT_EQ(Panel(1), a);
+    Choose(Text::Print);
+    EXPECT_EQ(Panel(1), b);  // after a command the view follows
+
+    const auto& label = Find<QLabel>(*window, "NoPictures");
+    ASSERT_TRUE(QDir().rename(InHome("p"), InHome("renamed")));
+    Press(Qt::Key_Right);
+    EXPECT_TRUE(label.isVisible());
+    EXPECT_EQ(label.text(), InHome("p/") + '\n' + Tr(Text::FolderIsGone));
+    EXPECT_EQ(Panel(1), "");
+    EXPECT_FALSE(Item(Text::Print).isEnabled());
+
+    const auto open = [&](const QString& photo) {
+        user.Chooses(photo);
+        Choose(Text::Open);
+        EXPECT_EQ(Panel(1), photo);
+    };
+    open(InHome("renamed/img11.gif"));
+    ASSERT_TRUE(QDir().rename(InHome("renamed"), InHome("elsewhere")));
+    ASSERT_TRUE(QFile::link("renamed", InHome("renamed")));  // leads to itself
+    Press(Qt::Key_Right);
+    EXPECT_EQ(label.text(), InHome("renamed/") + '\n' + Tr(Text::FolderIsUnreadable));
+
+    // An emptied folder is still only empty.
+    open(InHome("elsewhere/img11.gif"));
+    state.settings.SetAskBefore({});
+    Press(Qt::Key_Delete);
+    Press(Qt::Key_Delete);
+    EXPECT_EQ(label.text(), Tr(Text::NoPictures));
+}
+
+TEST_F(Viewer, SaysThatAPhotoOrAFolderMayNotBeRead) {
+    if (geteuid() == 0) GTEST_SKIP() << "Root may read anything";
+    QFile::setPermissions(b, {});
+    user.Reads(b + ' ' + Tr(Text::PictureIsDenied));
+    StartOn(a);
+    Press(Qt::Key_Right);
+    EXPECT_EQ(Panel(1), c);
+
+    QFile::setPermissions(InHome("p"), {});
+    Press(Qt::Key_Right);
+    EXPECT_EQ(Find<QLabel>(*window, "NoPictures").text(), InHome("p/") + '\n' + Tr(Text::FolderIsDenied));
+    QFile::setPermissions(InHome("p"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
 TEST_F(Viewer, AHandOverWaitsForAnOpenQuestion) {
     StartOn(a);
     user.In("", [&](QWidget& question) {
@@ -87,6 +188,39 @@ TEST_F(Viewer, OpensAndUnpacksACollectionAndStaysPutForAFalseOne) {
 
     Choose(Text::Exit);
     EXPECT_EQ(state.settings.LastFolder(), "");
+}
+
+// Whatever the collection's folder holds besides, and whatever a link in its place leads to, is not the
+// collection.
+TEST_F(Viewer, ShowsOnlyWhatWasUnpackedOfACollectionAndNamesTheCause) {
+    Progress unseen;
+    const QString collection = InHome("Coll2.tavu");
+    WritePicture(InHome("packed/p5-1.jpg"), QSize(8, 8));
+    WritePicture(InHome("packed/p5-2.jpg"), NoisyPhoto({300, 200}));
+    PackFolder(InHome("packed/"), collection, unseen);
+    QFile::setPermissions(WritePicture(at.CollectionFolder + "p1-1.jpg"), QFile::ReadOwner);  // not deleted
+    StartOn(b);
+    user.Chooses(collection)
+        .Reads(Tr(Text::FilesNotWritten) + ":\np5-2.jpg: " + ReasonText(FileError::Cause::DiskFull))
+        .Chooses(b);
+    {
+        const FullDisk full(4096);
+        Choose(Text::Open);
+    }
+    EXPECT_EQ(Panel(1), "[ Coll2.tavu ] -> p5-1.jpg");
+    EXPECT_FALSE(IsEnabled("Command1"));
+    Choose(Text::Open);
+
+    std::filesystem::remove_all(WithoutSlash(at.CollectionFolder).toStdString());
+    WritePicture(InHome("mine/p1-1.jpg"));
+    ASSERT_TRUE(QFile::link(InHome("mine"), WithoutSlash(at.CollectionFolder)));
+    const QString refused = Tr(Text::CollectionFolderIsALink) + '\n' + WithoutSlash(at.CollectionFolder);
+    user.Chooses(collection).Reads(refused).Reads(refused);
+    Choose(Text::Open);
+    EXPECT_EQ(Panel(1), b);
+    window.emplace(state);
+    EXPECT_FALSE(window->Form_Load({Switch::OpenCollection, collection}));
+    EXPECT_EQ(ListPictures(InHome("mine")), QStringList{"p1-1.jpg"});
 }
 
 TEST_F(Viewer, RemembersItsFolderAndFallsBackOnHome) {

@@ -1,3 +1,4 @@
+#include "support/renames.h"
 #include "viewer/instances.h"
 #include "viewer/picture_commands.h"
 #include "viewer/slideshow/slideshow_rules.h"
@@ -33,6 +34,29 @@ TEST_F(Viewer, OnlyTheFirstOfABurstIsHandedOverAndNoneDuringSaveAs) {
     ASSERT_TRUE(saving.Begin());
     EXPECT_EQ(ViewerRole(at).TakeOrHandOver({Switch::Open, b}), Done);
     EXPECT_EQ(TakeHandedOverFile(at), std::nullopt);
+}
+
+// Without a no-replace rename the hand-over's name is claimed first (files.h). The claim of a start that was
+// stopped there is no file to open, and goes, so that the next start is handed over.
+TEST_F(Viewer, AClaimLeftByAStoppedStartIsNoHandOver) {
+    ViewerRole first(at);
+    ASSERT_EQ(first.TakeOrHandOver({}), ViewerRole::Outcome::Viewer);
+    ChildProcess stopped([&] {
+        const RenameHooked exfat(
+            [](const char*, const char*, bool no_replace) -> std::optional<int> {
+                if (!no_replace) std::_Exit(0);
+                errno = EINVAL;
+                return -1;
+            },
+            true);
+        ViewerRole(at).TakeOrHandOver({Switch::Open, a});
+    });
+    ASSERT_EQ(stopped.Wait(), 0);
+    ASSERT_TRUE(IsClaim(at.TempFolder + "Dbklik.dat"));
+
+    EXPECT_EQ(TakeHandedOverFile(at), std::nullopt);
+    EXPECT_EQ(ViewerRole(at).TakeOrHandOver({Switch::Open, b}), ViewerRole::Outcome::Done);
+    EXPECT_EQ(TakeHandedOverFile(at), b);
 }
 
 TEST_F(Viewer, ClearsOnlyWhatNoLivingProcessUses) {

@@ -58,10 +58,21 @@ TEST_F(Turns, NeverOverwriteWhatSomeoneElseWrote) {
     turning.Turn(a, -1, true);  // not a put-back: the first turn of the new picture
     EXPECT_EQ(turning.WholePicture().size(), QSize(20, 10));
 
+    // Neither is a matter of disk space, and the turns of what is gone are dropped, not tried again.
+    int dropped = 0;
+    turning.on_turns_dropped = [&] { ++dropped; };
     WriteFile(a, "edited again");
-    user.Reads(Tr(Text::PictureNotSaved));
+    user.Reads(Tr(Text::TurnNotStoredChanged));
     turning.StoreNow();
     EXPECT_EQ(ReadFile(a), "edited again");
+    EXPECT_FALSE(turning.IsTurned());
+
+    turning.Turn(b, 1, true);
+    KillFile(b);
+    user.Reads(Tr(Text::TurnNotStoredGone));
+    turning.StoreNow();
+    EXPECT_FALSE(NameIsTaken(b));
+    EXPECT_EQ(dropped, 2);
 }
 
 TEST_F(Turns, AFullDiskIsToldAndCostsNothing) {

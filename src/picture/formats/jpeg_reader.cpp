@@ -1,4 +1,6 @@
 // JPEG through libjpeg-turbo: baseline and progressive; colour, grey, CMYK and YCCK.
+#include <algorithm>
+#include <array>
 #include <span>
 
 #include "picture/formats/format_reader.h"
@@ -24,6 +26,12 @@ void FailOnLostPixels(j_common_ptr jpeg, int level) {
     }
 }
 
+// The library has a quicker way through a Huffman scan, which it takes only while it has 512 bytes at hand
+// for each 8x8 block of the group that it decodes next, and which takes a bad code for a zero without a word.
+// Offered less at a time, it checks every code: a damage is found wherever it lies, and whether the bytes
+// come from a file or from memory.
+constexpr qsizetype kMostBytesOffered = 511;
+
 class Source : public jpeg_source_mgr {
 public:
     explicit Source(ByteReader bytes) : jpeg_source_mgr{}, bytes_(std::move(bytes)) {
@@ -41,37 +49,76 @@ public:
 private:
     static Source& Of(j_decompress_ptr jpeg) { return *static_cast<Source*>(jpeg->src); }
 
-    void Offer(QByteArrayView block) {
-        next_input_byte = reinterpret_cast<const JOCTET*>(block.data());
-        bytes_in_buffer = block.size();
+    void Offer(QByteArrayView bytes) {
+        next_input_byte = reinterpret_cast<const JOCTET*>(bytes.data());
+        bytes_in_buffer = bytes.size();
     }
 
     bool Fill() noexcept {
         try {
-            Offer(bytes_.NextBlock());
+            if (block_.empty()) block_ = bytes_.NextBlock();
+            const QByteArrayView offered = block_.first(std::min(block_.size(), kMostBytesOffered));
+            block_ = block_.sliced(offered.size());
+            Offer(offered);
             return bytes_in_buffer > 0;
         } catch (const std::exception&) {
             return false;  // as good as cut off here
         }
     }
 
-    // Some cameras leave the marker out. Only within a lone Huffman scan does the library notice when more
-    // than the marker is missing.
+    // Some cameras leave the marker out. Within a Huffman scan the library notices when more than the marker
+    // is missing, and the reader sees whether a whole scan is; arithmetic coding runs on into zeros without a
+    // word.
     bool SupplyEndMarker(const jpeg_decompress_struct& jpeg) {
         ran_out_ = true;
         Offer("\xFF\xD9");
-        return jpeg.output_scan_number == 1 && !jpeg.buffered_image && !jpeg.arith_code;
+        return !jpeg.arith_code;
     }
 
     void Skip(size_t count) {
-        const size_t at_hand = std::min(count, bytes_in_buffer);
-        next_input_byte += at_hand;
-        bytes_in_buffer -= at_hand;
-        bytes_.Skip(static_cast<qint64>(count - at_hand));
+        const size_t offered = std::min(count, bytes_in_buffer);
+        next_input_byte += offered;
+        bytes_in_buffer -= offered;
+        const auto in_block =
+            static_cast<qsizetype>(std::min(count - offered, static_cast<size_t>(block_.size())));
+        block_ = block_.sliced(in_block);
+        bytes_.Skip(static_cast<qint64>(count - offered) - in_block);
     }
 
     ByteReader bytes_;
+    QByteArrayView block_;  // what the reader gave and the library has not yet been offered
     bool ran_out_ = false;
+};
+
+// What the scans so far have brought of each coefficient of each component.
+class ScansSeen {
+public:
+    ScansSeen() {
+        for (auto& component : lowest_bit_) component.fill(kNothing);
+    }
+
+    // While the scan's header is the library's current one.
+    void Add(const jpeg_decompress_struct& jpeg) {
+        // The library decodes a sequential scan whole, whatever its header says.
+        const int first = jpeg.progressive_mode ? std::max(jpeg.Ss, 0) : 0;
+        const int last = jpeg.progressive_mode ? std::min(jpeg.Se, DCTSIZE2 - 1) : DCTSIZE2 - 1;
+        const int lowest = jpeg.progressive_mode ? jpeg.Al : 0;
+        for (int i = 0; i < jpeg.comps_in_scan; ++i) {
+            auto& bits = lowest_bit_.at(static_cast<size_t>(jpeg.cur_comp_info[i]->component_index));
+            for (int k = first; k <= last; ++k) bits[static_cast<size_t>(k)] = lowest;
+        }
+    }
+
+    // Every bit of every coefficient has come.
+    bool Whole(const jpeg_decompress_struct& jpeg) const {
+        return std::all_of(
+            lowest_bit_.begin(), lowest_bit_.begin() + jpeg.num_components,
+            [](const auto& bits) { return std::ranges::all_of(bits, [](int bit) { return bit == 0; }); });
+    }
+
+private:
+    static constexpr int kNothing = -1;
+    std::array<std::array<int, DCTSIZE2>, MAX_COMPONENTS> lowest_bit_{};
 };
 
 // Files with Adobe's marker, nearly all, store what the inks leave of white; the others store the inks.
@@ -112,18 +159,21 @@ public:
             jpeg_.buffered_image = jpeg_has_multiple_scans(&jpeg_);
             jpeg_start_decompress(&jpeg_);
         });
+        if (jpeg_.buffered_image) ScanBegins();
         return QSizeF(Size()) / divisor;
     }
 
     bool Prepare() override {
         if (!jpeg_.buffered_image) return true;
         RequireSound(jpeg_.input_scan_number <= kMostScans);
-        bool complete = false;
-        Call([&] {
-            complete = jpeg_consume_input(&jpeg_) == JPEG_REACHED_EOI;
-            if (complete) jpeg_start_output(&jpeg_, jpeg_.input_scan_number);
-        });
-        return complete;
+        int reached = JPEG_SUSPENDED;
+        Call([&] { reached = jpeg_consume_input(&jpeg_); });
+        if (reached == JPEG_REACHED_SOS) ScanBegins();
+        if (reached != JPEG_REACHED_EOI) return false;
+        // Where the file ends after a scan, the scans that were still to come are missing.
+        RequireSound(!source_.RanOut() || (trap_.num_warnings == 0 && scans_.Whole(jpeg_)));
+        Call([&] { jpeg_start_output(&jpeg_, jpeg_.input_scan_number); });
+        return true;
     }
 
     void ReadRow(QRgb* row) override {
@@ -141,6 +191,12 @@ private:
 
     void Call(const auto& calls) { RequireSound(trap_.Run(calls)); }
 
+    // Warnings count from here, so that only those after the last scan say something of the file's end.
+    void ScanBegins() {
+        scans_.Add(jpeg_);
+        trap_.num_warnings = 0;
+    }
+
     // An interrupted copy can leave zeros for the rest of the file, and zeros decode without complaint. Such
     // a file shows itself by surplus bytes that no end marker follows.
     void CheckEnd() {
@@ -151,6 +207,7 @@ private:
 
     JpegTrap trap_;
     Source source_;
+    ScansSeen scans_;
     Decompressor jpeg_{};
 };
 

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "platform/icons.h"
+#include "platform/text_coding.h"
 #include "services/language.h"
 
 namespace tavu {
@@ -53,7 +54,7 @@ void MainControls::SetCaptions() {
         button.control->setToolTip(Tr(button.tool_tip));
         button.control->setAccessibleName(Tr(button.tool_tip));
     }
-    no_pictures->setText(Tr(NoPictures));
+    SetNoPicturesText();
     Check1->setText(WithoutMnemonic(Tr(SelectPhoto)));
     Label1->setText(Tr(ZoomLabel) + ':');
     FillZoomList(*Combo1);
@@ -63,6 +64,22 @@ void MainControls::ShowStatus(const QString& location, const QString& type, cons
                               const QString& bytes) {
     const std::array texts{location, type, pixels, bytes};
     for (size_t i = 0; i < panels_.size(); ++i) panels_[i]->setText(texts[i]);
+}
+
+void MainControls::ShowNoPictures(const QString& folder, const std::optional<FileError>& fault) {
+    no_pictures_reason_ = NoPictures;
+    if (fault && fault->GetCause() == FileError::Cause::NotFound) no_pictures_reason_ = FolderIsGone;
+    if (fault && fault->GetCause() == FileError::Cause::Denied) no_pictures_reason_ = FolderIsDenied;
+    if (fault && no_pictures_reason_ == NoPictures) no_pictures_reason_ = FolderIsUnreadable;
+    unreadable_folder_ = fault ? folder : QString();
+    SetNoPicturesText();
+    no_pictures->show();
+    ShowStatus({}, {}, {}, {});
+}
+
+void MainControls::SetNoPicturesText() {
+    const QString folder = unreadable_folder_.isEmpty() ? QString() : ShownName(unreadable_folder_) + '\n';
+    no_pictures->setText(folder + Tr(no_pictures_reason_));
 }
 
 std::array<MainControls::Button, 6> MainControls::Buttons() const {
@@ -98,6 +115,7 @@ QWidget* MainControls::MakeSurround() {
     no_pictures->setForegroundRole(QPalette::BrightText);
     surround->setAutoFillBackground(true);
     no_pictures->setAlignment(Qt::AlignCenter);
+    no_pictures->setWordWrap(true);
     no_pictures->hide();
     auto* layout = new QGridLayout(surround);
     layout->setContentsMargins(kGap, kGap, kGap, kGap);

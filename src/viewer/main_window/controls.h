@@ -7,7 +7,9 @@
 #include <QToolButton>
 
 #include <map>
+#include <optional>
 
+#include "platform/files.h"
 #include "platform/widgets.h"
 #include "services/picture_view.h"
 #include "services/text.h"
@@ -25,6 +27,8 @@ public:
     void SetCaptions();
     void ShowStatus(const QString& location, const QString& type, const QString& pixels,
                     const QString& bytes);
+    // In place of a picture: that the folder holds none, or why it could not be read.
+    void ShowNoPictures(const QString& folder, const std::optional<FileError>& fault);
     QAction& Item(MenuItem item) const { return *items.at(item); }
 
     std::array<QMenu*, 3> menu1{};  // File, Selection, Help
@@ -54,7 +58,10 @@ private:
     QWidget* MakeSurround();
     QWidget* MakeButtonBar();
     void MakeStatusBar(QMainWindow& window);
+    void SetNoPicturesText();
 
+    Text no_pictures_reason_ = Text::NoPictures;
+    QString unreadable_folder_;
     std::array<QLabel*, 4> panels_{Named<ElidedLabel>("Panel1"), Named<QLabel>("Panel2"),
                                    Named<QLabel>("Panel3"), Named<QLabel>("Panel4")};
 };

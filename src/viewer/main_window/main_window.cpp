@@ -56,6 +56,7 @@ void Form1::Wire() {
         selection_.RenewCopy(path);
         SetControlsForFolder();
     };
+    turning_.on_turns_dropped = [this] { Step(Direction::Stay); };
     Timer11.callOnTimeout(this, &Form1::Timer11_Timer);
 }
 

@@ -35,11 +35,13 @@ void Form1::RunCommand(const std::function<void()>& command) {
     const auto before = StampOf(path);
     command();
 
-    // It may have saved beside the picture on screen, or over it.
+    // It may have saved beside the picture on screen, or over it; or another program may have changed or
+    // removed that. The view follows.
     position_.Refresh();
     position_.MoveTo(GetFileName(CurrentPicture));
-    if (path == CurrentPicture && FileExists(path) && StampOf(path) != before) {
-        selection_.RenewCopy(path);
+    const auto after = StampOf(path);
+    if (!path.isEmpty() && path == CurrentPicture && (!after || after != before)) {
+        if (after) selection_.RenewCopy(path);
         Step(Direction::Stay);
     }
     SetControlsForFolder();

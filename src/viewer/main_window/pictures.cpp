@@ -11,13 +11,15 @@
 
 namespace tavu {
 
-// Moves the position to a picture, or to the first of a collection. A refused collection moves nothing.
+// Moves the position to a picture, or to the first of a collection, which shows what was unpacked of it and
+// nothing else. A refused collection, or one of which nothing could be unpacked, moves nothing.
 bool Form1::GoTo(const QString& path, bool is_collection) {
     if (is_collection) {
-        if (!ReadFileListOV(state_.installation, path, isVisible() ? this : nullptr)) return false;
+        const auto unpacked = ReadFileListOV(state_.installation, path, isVisible() ? this : nullptr);
+        if (!unpacked) return false;
         collection_ = path;
         selection_.SetUnpackedCollection(path);
-        position_.SetFolder(state_.installation.CollectionFolder);
+        position_.SetFolder(state_.installation.CollectionFolder, unpacked);
     } else {
         collection_.clear();
         position_.SetFolder(GetFolderOfPath(path));
@@ -31,7 +33,8 @@ void Form1::OpenHandedOverFile(const QString& path) {
     if (!path.isEmpty() && GoTo(path, HasExtension(path, kCollectionExtension))) Step(Direction::Stay);
 }
 
-// An unreadable picture is passed over in the direction of travel, for one round at most.
+// An unreadable picture is passed over in the direction of travel, for one round at most. One that another
+// program removed after the folder was read is passed over without a word, as if it had not been listed.
 void Form1::Step(Direction direction) {
     turning_.Reset();
     heading_ = direction == Direction::Back ? Direction::Back : Direction::Forward;
@@ -42,14 +45,17 @@ void Form1::Step(Direction direction) {
             Show(position_.Path());
             return DecodeNeighbours();
         } catch (const UnreadablePicture& why) {
-            ShowUnreadable(position_.Path(), why);
+            if (why.cause == UnreadablePicture::Cause::Gone) {
+                position_.Refresh();
+            } else {
+                ShowUnreadable(position_.Path(), why);
+            }
             position_.Move(heading_);
         }
     }
     CurrentPicture.clear();
     controls_.view->Clear();
-    controls_.no_pictures->show();
-    controls_.ShowStatus({}, {}, {}, {});
+    controls_.ShowNoPictures(position_.CurrentFolder(), position_.Fault());
     SetControlsForFolder();
 }
 
@@ -83,14 +89,15 @@ void Form1::DecodeNeighbours() {
 }
 
 void Form1::Turn(int quarter) {
+    const QString path = CurrentPicture;
     bool counted = false;
     try {
-        turning_.Turn(CurrentPicture, quarter, state_.RotateSaveSetting);
+        turning_.Turn(path, quarter, state_.RotateSaveSetting);
         counted = true;
-        Show(CurrentPicture);
+        if (CurrentPicture == path) Show(path);  // else the view has followed a change made elsewhere
     } catch (const UnreadablePicture& why) {
         if (counted) turning_.Reset();  // a turn that nobody saw is neither stored nor built upon
-        ShowUnreadable(CurrentPicture, why);
+        ShowUnreadable(path, why);
     }
 }
 
