@@ -48,6 +48,10 @@ struct Ownership {
     // Of Tavu's folders, those that were there before Setup, below the folder and with their slash; those
     // outside it as whole paths.
     QStringList users_folders;
+    // The folders on the way to the installation folder that Setup made, the folder itself among them, as
+    // whole paths with their slash. They go once they are empty; one that was there before is the user's and
+    // is not among them, and where the installation folder was, its whole path is among the user's folders.
+    QStringList made_folders;
     // Set where Setup looked at the folders outside the installation folder before it made any.
     bool outside_known = false;
     // Set while a Setup has not yet ended: a delivered file that is gone from the source was moved by it.
