@@ -485,9 +485,8 @@ InstallOutcome Install(const QString& source_folder, const Installation& install
         }
     };
     record([&] { mover.Record(); });
-    bool noted = false;
     try {
-        noted = WriteStartedSetup(source_folder, installation);
+        WriteStartedSetup(source_folder, installation);
     } catch (const FileError&) {
         // from a folder that may not be written, nothing is moved but copied
     }
@@ -508,8 +507,11 @@ InstallOutcome Install(const QString& source_folder, const Installation& install
     if (!RegisterFolder(installation)) failed << RegistryFile();
     if (!RegisterVerbs(installation, InstalledMenu(installation))) failed << MimeAppsFile();
     record([&] { mover.Finish(); });
-    if (noted && failed.isEmpty()) KillFile(source_folder + kStartedSetupNote);
     return mover.Outcome();
+}
+
+void EndStartedSetup(const QString& source_folder) {
+    if (FindStartedSetup(source_folder)) KillFile(source_folder + kStartedSetupNote);
 }
 
 }  // namespace tavu

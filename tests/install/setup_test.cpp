@@ -859,26 +859,27 @@ TEST_F(Wizard, TellsOfAShortcutThatFailedAndKeepsTheUsersOwnEntry) {
     EXPECT_EQ(ReadFile(MenuFolder() + "Tavu_1.desktop"), own_entry);
 }
 
-// Stopped after it had moved one language file, or both, Setup started again from the same folder offers both
-// languages, the one chosen first chosen again, and the folder it was installing into; it then finishes the
-// installation in that language. Once it has finished, the folder holds no delivery: started again, it says
-// that the archive must be unpacked again, in the installation's language.
+// Stopped after it had moved one language file, or both, or before it made the shortcuts, Setup started again
+// from the same folder offers both languages, the one chosen first chosen again, and the folder it was
+// installing into; it then finishes the installation in that language. Once it has finished, the folder holds
+// no delivery: started again, it says that the archive must be unpacked again, in the installation's
+// language.
 TEST_F(Wizard, StoppedAndStartedAgainFromTheSameFolderFinishesInTheLanguageChosenFirst) {
-    const int languages_moved[] = {1, 2};
-    for (const int moved : languages_moved) {
-        SCOPED_TRACE(moved);
-        const Installation folder(InHome(QString("folder %1").arg(moved)));
+    const std::optional<int> languages_moved[] = {1, 2, std::nullopt};
+    for (const auto moved : languages_moved) {
+        SCOPED_TRACE(moved.value_or(0));
+        const Installation folder(InHome(QString("folder %1").arg(moved.value_or(0))));
         Deliver();
         ChildProcess stopped([&] {
             UseLanguage(ReadLanguage(source, "Nederlands"));
-            const auto stop_after = DeliveredFiles().size() + moved;
+            const auto stop_after = DeliveredFiles().size() + moved.value_or(0);
             Install(source, folder, [&](int done, int /*count*/) {
-                if (done == stop_after) std::_Exit(0);
+                if (moved && done == stop_after) std::_Exit(0);
             });
-            std::_Exit(1);
+            std::_Exit(moved ? 1 : 0);
         });
         ASSERT_EQ(stopped.Wait(), 0);
-        ASSERT_EQ(ListLanguages(source).size(), 2 - moved);
+        ASSERT_EQ(ListLanguages(source).size(), 2 - moved.value_or(2));
 
         user.In("Form2", [&](QWidget& wizard) {
             const auto& languages = Find<QComboBox>(wizard, "Combo1");
