@@ -223,6 +223,19 @@ public:
         return outcome_;
     }
 
+    // Before the preparation has ended, the record is written as it stands.
+    void WriteRecordAsItIs() {
+        try {
+            if (prepared_) {
+                Record();
+            } else if (ownership_.recorded) {
+                WriteOwnership(installation_.InstallPath, ownership_);
+            }
+        } catch (const FileError&) {
+            // told with the record's own failure at the end
+        }
+    }
+
     // Also those of an earlier installation that are still there. Throws FileError.
     void Record() {
         if (!prepared_) return;
@@ -297,10 +310,29 @@ private:
 
     bool KeepAsideFile(const QString& path) {
         const auto link = LinkTarget(path);
-        const auto new_name = KeepAside(path);
-        if (!new_name) return false;
+        // Outside the folder only the record tells the user's file under its new name from any other, so
+        // there the new name is recorded before the rename.
+        const bool outside = !IsBelowFolder(path);
+        std::optional<KeptAside>
+            noted;  // by this call; a Setup that was stopped may have recorded it already
+        const auto forget_noted = [&] {
+            if (noted) ownership_.kept_aside.removeOne(*noted);
+            noted.reset();
+        };
+        const auto note = [&](const QString& name) {
+            if (!outside) return;
+            forget_noted();
+            const KeptAside entry{path, GetFolderOfPath(path) + name};
+            if (!ownership_.kept_aside.contains(entry)) ownership_.kept_aside << *(noted = entry);
+            WriteRecordAsItIs();
+        };
+        const auto new_name = KeepAside(path, note);
+        if (!new_name) {
+            forget_noted();
+            return false;
+        }
         const QString aside = GetFolderOfPath(path) + *new_name;
-        ownership_.kept_aside << KeptAside{BelowFolder(path), BelowFolder(aside)};
+        if (!outside) ownership_.kept_aside << KeptAside{BelowFolder(path), BelowFolder(aside)};
         told_ << Told{BelowFolder(path), *new_name, link};
         try {
             Record();

@@ -12,6 +12,7 @@
 #include "install/shortcuts.h"
 #include "install/uninstall_run.h"
 #include "platform/desktop_entry.h"
+#include "platform/desktop_mirror.h"
 #include "platform/icons.h"
 #include "platform/paths.h"
 #include "platform/system_paths.h"
@@ -569,22 +570,40 @@ TEST_F(Installing, TheProgramsEmptyNoWorkFolderThroughALink) {
 // Stopped before any rename of a Setup, the first included, and then run again from what is left of the
 // delivery; the uninstaller after it. Every byte of the user's stays, and nothing of Tavu's does.
 TEST_F(Installing, StoppedAtAnyStepAndRunAgainLosesNothingOfTheUsers) {
-    // Outside the folder too: a file of the user's where the uninstaller goes.
+    // Outside the folder too: a file of the user's where the uninstaller goes, and a link of the user's where
+    // the collection's icon goes, which only the record can tell from another file once it is kept aside.
     const QString uninstaller = SystemFolder() + kUninstallerProgram;
-    const auto place_users_uninstaller = [&] {
+    const QString icon = MimeTypeFiles().last();
+    const QString icons = GetFolderOfPath(icon);
+    const QString users_icon = InHome("icons/mine.svg");
+    const auto place_users_outside = [&] {
         MakeFolderTree(SystemFolder());
         WriteFile(uninstaller, "the user's own");
+        WriteFile(users_icon, "<svg/>");
+        MakeFolderTree(icons);
+        ASSERT_TRUE(QFile::link(users_icon, icon));
+    };
+    const auto links_to_users_icon = [&] {
+        QStringList links;
+        for (const QString& name : ListAllButFolders(icons)) {
+            if (LinkTarget(icons + name) == users_icon) links << icons + name;
+        }
+        return links;
+    };
+    const auto clear_outside = [&] {
+        for (const QString& name : ListFiles(SystemFolder())) KillFile(SystemFolder() + name);
+        for (const QString& link : links_to_users_icon()) QFile::remove(link);
     };
     int renames = 0;
     {
-        place_users_uninstaller();
+        place_users_outside();
         const UsersThings users(at);
         const RenameHooked counting(StopAtRename(-1, &renames));
         InstallWithOutcome(at);
     }
     ASSERT_GT(renames, 20);
     Uninstall(RegisteredInstallation());
-    for (const QString& name : ListFiles(SystemFolder())) KillFile(SystemFolder() + name);
+    clear_outside();
 
     // Each step of the first part, where the user's things are moved out of the way, then a spread of the
     // copies and the registration.
@@ -596,7 +615,7 @@ TEST_F(Installing, StoppedAtAnyStepAndRunAgainLosesNothingOfTheUsers) {
         SCOPED_TRACE(stop);
         const Installation folder(InHome(QString("folder %1").arg(stop)));
         Deliver();
-        place_users_uninstaller();
+        place_users_outside();
         const UsersThings users(folder);
         ChildProcess stopped([&] {
             UseLanguage(ReadLanguage(source, "English"));
@@ -637,7 +656,9 @@ TEST_F(Installing, StoppedAtAnyStepAndRunAgainLosesNothingOfTheUsers) {
         }
         EXPECT_THAT(users_uninstaller, ElementsAre(uninstaller + "_1"));
         EXPECT_THAT(removed.kept, Contains(uninstaller + "_1"));
-        for (const QString& name : ListFiles(SystemFolder())) KillFile(SystemFolder() + name);
+        EXPECT_THAT(links_to_users_icon(), ElementsAre(icons + "application-x-tavu_1.svg"));
+        EXPECT_THAT(removed.kept, Contains(icons + "application-x-tavu_1.svg"));
+        clear_outside();
     }
 }
 
