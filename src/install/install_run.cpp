@@ -5,6 +5,7 @@
 
 #include "install/delivery.h"
 #include "install/ownership.h"
+#include "install/shortcuts.h"
 #include "platform/desktop_entry.h"
 #include "platform/file_list.h"
 #include "platform/key_file.h"
@@ -494,7 +495,12 @@ bool CreatePath(QString& path) {
 
 InstallOutcome Install(const QString& source_folder, const Installation& installation,
                        const InstallProgress& progress) {
-    GuardTavusPlaces(installation);
+    // Setup's own note and the shortcut jobs beside it are Tavu's too, so what a stopped write of them left
+    // there goes as well.
+    QList<TavusPlace> places = TavusPlaces(installation);
+    for (const QString& name : {kStartedSetupNote, kShortcutJobsFile})
+        places << TavusPlace{source_folder + name, TavusPlace::Kind::File};
+    GuardPlaces(places);
     TidyLeftOverWrites();
     // This folder's delivery went here in part already: what is gone from it was moved by that Setup.
     const auto started = FindStartedSetup(source_folder);

@@ -191,7 +191,7 @@ ShortcutOutcome OrderShortcuts(const QString& source_folder, const Installation&
     });
     // Linkor tells of its failures by what it did not make. One that did not run left its job file.
     if (written) RunProgram(source_folder + kLinkorProgram);
-    if (!written || NameIsTaken(source_folder + "Temp.dat")) {
+    if (!written || NameIsTaken(source_folder + kShortcutJobsFile)) {
         jobs.Delete();
         for (const Shortcut& shortcut : ordered) {
             MakeFolderTree(GetFolderOfPath(shortcut.LinkFile));

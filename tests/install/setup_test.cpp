@@ -5,7 +5,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
+
+#include <cstring>
 
 #include "install/ownership.h"
 #include "install/setup_wizard.h"
@@ -693,6 +696,32 @@ TEST_F(Installing, WithoutANoReplaceRenameKeepsAsideAndWhereNoRenameWorksStops) 
 }
 
 // A delivered file that is missing from the source is named, also where an earlier installation holds one.
+// A write of Setup's note, or of the shortcut jobs, stopped before its rename leaves its sibling beside
+// Setup, and a Setup started there again takes it away.
+TEST_F(Installing, TidiesWhatAStoppedWriteLeftBesideIt) {
+    for (const char* file : {"Setup.dat", "Temp.dat"}) {
+        SCOPED_TRACE(file);
+        Deliver();
+        ChildProcess stopped([&] {
+            UseLanguage(ReadLanguage(source, "English"));
+            const RenameHooked killed([&](const char*, const char* to, bool) -> std::optional<int> {
+                if (std::strcmp(to, file) == 0) std::_Exit(0);
+                return std::nullopt;
+            });
+            Install(source, at, [](int, int) {});
+            OrderShortcuts(source, at, {DesktopShortcut(at)});
+            std::_Exit(1);
+        });
+        ASSERT_EQ(stopped.Wait(), 0);
+        const auto left_over = [&] {
+            return ListAllButFolders(source).filter(QRegularExpression("^\\.tavu-"));
+        };
+        ASSERT_EQ(left_over().size(), 1);
+        InstallInto(at);
+        EXPECT_THAT(left_over(), IsEmpty());
+    }
+}
+
 TEST_F(Installing, NamesADeliveredFileMissingFromTheSource) {
     InstallInto(at);
     Deliver();
