@@ -44,4 +44,25 @@ bool IsOwnRecordFile(const QString& path) {
 
 QString SystemFolder() { return WithSlash(GetSystemPath("SYSTEM", FolderKeywords::Installer)); }
 
+QString UninstallerNoteFile() { return SystemFolder() + kUninstallerProgram + ".dat"; }
+
+void WriteUninstallerNote(const Installation& installation) {
+    RecordFile note(ProductHeader(), FileKey(), RecordFile::Layout::Append);
+    note.Add(kAppendIndex, {.values = {Literal(installation.InstallPath)}});
+    WriteFile(UninstallerNoteFile(), note.Serialize(), {.follow_link = false});
+}
+
+std::optional<Installation> ReadUninstallerNote() {
+    const QString path = UninstallerNoteFile();
+    if (IsLink(path) || !IsOwnRecordFile(path)) return std::nullopt;
+    try {
+        const QList<Record> records = RecordFile::Parse(ReadFile(path)).Records(kAppendIndex);
+        const QString folder = records.isEmpty() ? QString() : records.first().Column(1).Text();
+        if (folder.startsWith('/')) return Installation(folder);
+    } catch (const StoreError&) {
+    } catch (const FileError&) {
+    }
+    return std::nullopt;
+}
+
 }  // namespace tavu

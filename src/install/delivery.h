@@ -3,6 +3,10 @@
 
 #include <QStringList>
 
+#include <optional>
+
+#include "services/installation.h"
+
 namespace tavu {
 
 inline const QString kViewerProgram = QStringLiteral("Tavu");
@@ -26,6 +30,14 @@ bool IsOwnRecordFile(const QString& path);
 
 // Ends in a slash.
 QString SystemFolder();
+
+// Beside the uninstaller, the installation folder that it removes: so the uninstaller finds its installation
+// also where the registry could not be written, or has been lost.
+QString UninstallerNoteFile();
+// Throws FileError.
+void WriteUninstallerNote(const Installation& installation);
+// Nothing where the note is missing, damaged, a link or not Tavu's.
+std::optional<Installation> ReadUninstallerNote();
 
 // The entry in the list of installed programs.
 inline const QString kUninstallKey =

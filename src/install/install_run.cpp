@@ -237,6 +237,19 @@ public:
         }
     }
 
+    // The note beside the uninstaller. A user's file of its name is kept aside.
+    bool NoteInstallation() {
+        const QString note = UninstallerNoteFile();
+        if (NameIsTaken(note) && (IsLink(note) || !IsOwnRecordFile(note)) && !KeepAsideFile(note))
+            return false;
+        try {
+            WriteUninstallerNote(installation_);
+            return true;
+        } catch (const FileError&) {
+            return false;
+        }
+    }
+
     // Also those of an earlier installation that are still there. Throws FileError.
     void Record() {
         if (!prepared_) return;
@@ -268,6 +281,11 @@ private:
                 ownership_.users_folders << BelowFolder(folder);
             }
         }
+        // And those outside it, so that the uninstaller takes away the ones that Setup made, and no other.
+        for (const QString& folder : TavusOutsideFolders()) {
+            if (!IsLink(WithoutSlash(folder)) && FolderExists(folder)) ownership_.users_folders << folder;
+        }
+        ownership_.outside_known = true;
         try {
             WriteOwnership(installation_.InstallPath, ownership_);
             ownership_.recorded = true;
@@ -314,8 +332,8 @@ private:
         // Outside the folder only the record tells the user's file under its new name from any other, so
         // there the new name is recorded before the rename.
         const bool outside = !IsBelowFolder(path);
-        std::optional<KeptAside>
-            noted;  // by this call; a Setup that was stopped may have recorded it already
+        // By this call: a Setup that was stopped may have recorded it already.
+        std::optional<KeptAside> noted;
         const auto forget_noted = [&] {
             if (noted) ownership_.kept_aside.removeOne(*noted);
             noted.reset();
@@ -542,6 +560,8 @@ InstallOutcome Install(const QString& source_folder, const Installation& install
         failed << settings_file;
     }
 
+    // Also where the registry cannot be written, the uninstaller then finds what it is to remove.
+    if (!mover.NoteInstallation()) failed << UninstallerNoteFile();
     if (!RegisterFolder(installation)) failed << RegistryFile();
     if (!RegisterVerbs(installation, InstalledMenu(installation))) failed << MimeAppsFile();
     record([&] { mover.Finish(); });

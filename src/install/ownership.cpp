@@ -6,8 +6,10 @@
 #include "platform/desktop_entry.h"
 #include "platform/file_list.h"
 #include "platform/files.h"
+#include "platform/locks.h"
 #include "platform/paths.h"
 #include "platform/safe_file.h"
+#include "platform/system_paths.h"
 #include "recordfile/record_file.h"
 #include "recordfile/store_error.h"
 #include "services/help_page.h"
@@ -23,6 +25,8 @@ const QString kFoundWord = QStringLiteral("FOUND");
 const QString kLauncherWord = QStringLiteral("LAUNCHER");
 const QString kFolderWord = QStringLiteral("FOLDER");
 const QString kUnfinishedWord = QStringLiteral("UNFINISHED");
+// Written where the folders outside the installation folder were looked at.
+const QString kOutsideWord = QStringLiteral("OUTSIDE");
 // Written before the work folders were looked at: what lies in them may still be the user's.
 const QString kUnseenWord = QStringLiteral("UNSEEN");
 
@@ -113,6 +117,8 @@ Ownership ReadOwnership(const QString& install_path) {
             ownership.launchers << path;
         } else if (kind == kFolderWord) {
             ownership.users_folders << path;
+        } else if (kind == kOutsideWord) {
+            ownership.outside_known = true;
         } else if (kind == kUnfinishedWord) {
             ownership.unfinished = true;
         } else if (kind == kUnseenWord) {
@@ -133,6 +139,7 @@ void WriteOwnership(const QString& install_path, const Ownership& ownership) {
     for (const QString& file : ownership.found) add(file, kFoundWord);
     for (const QString& launcher : ownership.launchers) add(launcher, kLauncherWord);
     for (const QString& folder : ownership.users_folders) add(folder, kFolderWord);
+    if (ownership.outside_known) add({}, kOutsideWord);
     if (ownership.unfinished) add({}, kUnfinishedWord);
     if (!ownership.known) add({}, kUnseenWord);
     WriteFile(install_path + kInstalledFilesList, list.Serialize(), {.follow_link = false});
@@ -155,6 +162,32 @@ QStringList TavusFolders(const Installation& installation) {
     const Installation& at = installation;
     return QStringList{at.HelpFolder, at.HelpImagesFolder, at.LanguageFolder, at.TempFolder} +
            WorkFolders(at);
+}
+
+QStringList TavusOutsideFolders() {
+    const QString data = DataHome();
+    const QString icons = data + "icons/";
+    return {ConfigFolder(),
+            LocksFolder(),
+            data + "kestrane/",
+            data + "kestrane/system/",
+            data + "applications/",
+            MenuFolder(),
+            DesktopFolder(),
+            data + "mime/",
+            data + "mime/packages/",
+            icons,
+            icons + "hicolor/",
+            icons + "hicolor/scalable/",
+            icons + "hicolor/scalable/mimetypes/"};
+}
+
+bool IsTavusOutsideFolder(const Ownership& ownership, const QString& folder) {
+    if (IsLink(WithoutSlash(folder)) || ownership.users_folders.contains(folder)) return false;
+    const QString windows = DataHome() + "kestrane/";
+    return ownership.outside_known ||
+           QStringList{ConfigFolder(), LocksFolder(), windows, windows + "system/", MenuFolder()}.contains(
+               folder);
 }
 
 bool IsTavus(const Installation& installation, const Ownership& ownership, const QString& path) {

@@ -45,8 +45,11 @@ struct Ownership {
     // The user's files that an earlier Setup found in the work folders and left there, below the folder.
     QStringList found;
     QStringList launchers;  // whole paths of the shortcuts that Setup ordered
-    // Of Tavu's folders, those that were there before Setup, below the folder and with their slash.
+    // Of Tavu's folders, those that were there before Setup, below the folder and with their slash; those
+    // outside it as whole paths.
     QStringList users_folders;
+    // Set where Setup looked at the folders outside the installation folder before it made any.
+    bool outside_known = false;
     // Set while a Setup has not yet ended: a delivered file that is gone from the source was moved by it.
     bool unfinished = false;
     // False for a folder that Tavu never installed into, or one whose work folders a stopped Setup had not
@@ -71,6 +74,12 @@ QStringList RunTimeFiles(const Installation& installation);
 QStringList WorkFolders(const Installation& installation);
 // Every folder that Setup makes in the installation folder, each before those below it.
 QStringList TavusFolders(const Installation& installation);
+
+// The folders outside the installation folder where Tavu puts its files, each before those below it.
+QStringList TavusOutsideFolders();
+// One of those that Setup or the programs made, which the uninstaller removes once it is empty. Where no
+// Setup looked, only those named for Tavu are taken for such: the others may well be the user's.
+bool IsTavusOutsideFolder(const Ownership& ownership, const QString& folder);
 
 // The rule. A path in the folder, or one of the recorded shortcuts. Never a link. The record is Tavu's once
 // it is recorded, also where nothing else is known.

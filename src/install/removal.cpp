@@ -61,14 +61,13 @@ RemovalOutcome DeleteInstallation(const Installation& installation, const Owners
         .outcome = {}};
     // The way to the folder may well be a link: it is the one that the user gave Setup.
     DeleteBelow(installation.InstallPath, visit);
-    if (ownership.recorded && visit.outcome.stayed.isEmpty()) {
-        if (KillFile(record)) {
-            RemoveFolder(WithoutSlash(installation.InstallPath));
-        } else {
-            visit.outcome.stayed << record;
-        }
-    }
     return visit.outcome;
+}
+
+bool DeleteRecord(const Installation& installation, const Ownership& ownership) {
+    if (ownership.recorded && !KillFile(installation.InstallPath + kInstalledFilesList)) return false;
+    RemoveFolder(WithoutSlash(installation.InstallPath));
+    return true;
 }
 
 }  // namespace tavu

@@ -14,9 +14,10 @@ struct RemovalOutcome {
 };
 
 // Deletes what the rule of ownership.h calls Tavu's, and each folder of Tavu's that this leaves empty. Of the
-// subfolders only Tavu's own are entered, and no link is followed or deleted. The record goes last, and only
-// when nothing of Tavu's stayed, so that an uninstaller that is stopped and run again still knows what is
-// Tavu's.
+// subfolders only Tavu's own are entered, and no link is followed or deleted. The record stays, so that an
+// uninstaller that is stopped and run again still knows what is Tavu's, also outside the folder.
 RemovalOutcome DeleteInstallation(const Installation& installation, const Ownership& ownership);
+// Last of all, the record, and the folder when that leaves it empty. False when the record stays.
+bool DeleteRecord(const Installation& installation, const Ownership& ownership);
 
 }  // namespace tavu

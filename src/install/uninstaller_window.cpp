@@ -49,7 +49,7 @@ class Form1 : public QDialog {
 public:
     explicit Form1(std::optional<Installation> installation) : installation_(std::move(installation)) {
         setObjectName("Form1");
-        setWindowTitle("Tavu Uninstaller");
+        setWindowTitle(Tr(Text::UninstallerTitle));
         LayOut();
         Command1->setDefault(true);
         Command1->setFocus();
@@ -88,9 +88,11 @@ private:
         finished_ = outcome.Finished();
         accept();
         constexpr qsizetype kMostShown = 15;
-        const QString kept = outcome.kept.isEmpty()
-                                 ? QString()
-                                 : "\n\n" + FileListing(Text::UninstallKeptFiles, outcome.kept, kMostShown);
+        QString kept;
+        if (!outcome.kept.isEmpty())
+            kept += "\n\n" + FileListing(Text::UninstallKeptFiles, outcome.kept, kMostShown);
+        if (!outcome.left.isEmpty())
+            kept += "\n\n" + FileListing(Text::UninstallLeftFiles, outcome.left, kMostShown);
         if (!outcome.not_given_back.isEmpty()) {
             ShowErrorListing(FileListing(Text::UninstallDefaultsKept, {outcome.not_given_back}, kMostShown) +
                                  "\n\n" + Tr(Text::UninstallRunAgain),
@@ -122,7 +124,7 @@ bool RunUninstaller() {
     // A damaged record file must not stop the removal half-way: the uninstaller goes on, and names what
     // stayed.
     LeaveFileErrorsToCallers();
-    const auto installation = RegisteredInstallation();
+    const auto installation = InstallationToRemove();
     LoadUninstallLanguage(installation);
     Form1 window(installation);
     window.exec();

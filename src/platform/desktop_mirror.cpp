@@ -56,16 +56,19 @@ public:
     }
 
     void Write() const {
-        const QString folder = DataHome() + "applications/";
         for (const auto& [name, entry] : entries_) {
             const QString program_icon = GetFolderOfPath(entry.command.program) + kIconFiles.first();
             KeyFile file = NewDesktopEntry(entry.caption, entry.command,
                                            entry.icon.isEmpty() ? program_icon : entry.icon);
             file.SetValue(kEntryGroup, "NoDisplay", "true");
-            UpdateFile(folder + name, file.Bytes());
+            UpdateFile(Folder() + name, file.Bytes());
         }
-        for (const QString& name : ListFiles(folder, {kEntryExtension})) {
-            if (IsVerbEntryName(name) && !entries_.contains(name)) UpdateFile(folder + name, {});
+    }
+
+    // Those of Tavu's that the registry no longer asks for.
+    void RemoveOthers() const {
+        for (const QString& name : ListFiles(Folder(), {kEntryExtension})) {
+            if (IsVerbEntryName(name) && !entries_.contains(name)) UpdateFile(Folder() + name, {});
         }
     }
 
@@ -75,6 +78,8 @@ private:
         ShellCommand command;
         QString icon;
     };
+
+    static QString Folder() { return DataHome() + "applications/"; }
 
     // The same in every language and installation folder, and never made of text that a user typed.
     static QString NameFor(ShellCommand command) {
@@ -129,12 +134,11 @@ QStringList ForgetEmptyMimeDatabase() {
     if (!FolderExists(database) || !ListFiles(database + "packages").isEmpty()) return {};
     QStringList stays;
     for (const QString& name : ListFolders(database)) {
-        if (!RemoveFolder(database + name)) stays << database + name + '/';
+        if (name != "packages" && !RemoveFolder(database + name)) stays << database + name + '/';
     }
     for (const QString& name : ListFiles(database)) {
         if (!IsMimeCache(name) || !KillFile(database + name)) stays << database + name;
     }
-    RemoveFolder(WithoutSlash(database));
     return stays;
 }
 
@@ -176,8 +180,11 @@ void MirrorToDesktop(const RegistryTree& registry, const QStringList& announced_
     for (const MimeType& type : kMimeTypes) {
         offers[type.name] = entries.AddAll(VerbClassOf(registry, type.extension));
     }
+    // What comes is made before the lists name it, and what goes is taken away after they have let it go: so
+    // where the lists cannot be written, the desktop keeps all it had, and its defaults can still come back.
     entries.Write();
-    DefineMimeType(registry, kCollectionType);
+    const bool collection_defined = !FileTypeOf(registry, kCollectionType.extension).isEmpty();
+    if (collection_defined) DefineMimeType(registry, kCollectionType);
 
     for (const MimeType& type : kMimeTypes) {
         const QString opener = entries.Add(VerbClassOf(registry, type.extension), kOpenVerb);
@@ -186,19 +193,15 @@ void MirrorToDesktop(const RegistryTree& registry, const QStringList& announced_
         if (announced && !opener.isEmpty()) MakeDefault(type.name, opener);
         OfferEntries(type.name, offers[type.name], opener.isEmpty() ? picture_opener : opener);
     }
+    entries.RemoveOthers();
+    if (!collection_defined) DefineMimeType(registry, kCollectionType);
 }
 
 QStringList ForgetMimeTypes() {
     // Also where an earlier run was stopped before the cache was made anew.
     DefineMimeType(RegistryTree(), kCollectionType);
     if (NameIsTaken(MimeDatabase() + QString(kCollectionType.name) + ".xml")) RebuildMimeCache();
-    QStringList stays = ForgetEmptyMimeDatabase();
-    // Each level holds nothing but what icon files are put into.
-    for (QString folder = WithoutSlash(MimeIconsFolder()); folder.size() > DataHome().size();
-         folder = WithoutSlash(GetFolderOfPath(folder))) {
-        if (!RemoveFolder(folder)) break;
-    }
-    return stays;
+    return ForgetEmptyMimeDatabase();
 }
 
 QStringList MimeTypeFiles() {

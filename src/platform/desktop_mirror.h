@@ -10,9 +10,9 @@ namespace tavu {
 // the user made in the file manager outlasts a change of the verbs. Throws FileError.
 void MirrorToDesktop(const RegistryTree& registry, const QStringList& announced_extensions);
 
-// Once the registry holds none of Tavu's types: takes away what is left of their MIME type, and the user's
-// MIME database and icon folders when that leaves them holding nothing of anyone's, since Tavu then made
-// them. Returns what stays in them that is neither the desktop's nor Tavu's, for the user to see.
+// Once the registry holds none of Tavu's types: takes away what is left of their MIME type, and the caches of
+// the user's MIME database when that leaves it defining no type. The folders stay, for the one who knows
+// whether Tavu made them. Returns what stays in the database that is neither the desktop's nor Tavu's.
 QStringList ForgetMimeTypes();
 
 // The files that define the collection's MIME type: its package and its icon.

@@ -251,6 +251,10 @@ void ShowInformationListing(const QString& text, const QString& title) {
     RunMessageBox(QMessageBox::Information, text, title, QMessageBox::Ok, true);
 }
 
+void ShowWarningListing(const QString& text, const QString& title) {
+    RunMessageBox(QMessageBox::Warning, text, title, QMessageBox::Ok, true);
+}
+
 bool AskYesNo(const QString& text, const QString& title) {
     return RunMessageBox(QMessageBox::NoIcon, text, title, QMessageBox::Yes | QMessageBox::No) ==
            QMessageBox::Yes;

@@ -16,6 +16,8 @@ void ShowError(const QString& text, const QString& title);
 // For a heading over lines of names or paths: no line is broken.
 void ShowErrorListing(const QString& text, const QString& title);
 void ShowInformationListing(const QString& text, const QString& title);
+// Something was left out of work that was done all the same.
+void ShowWarningListing(const QString& text, const QString& title);
 
 enum class Answer { Yes, No, Cancel };
 // Closing the box means No, or Cancel where that is offered.

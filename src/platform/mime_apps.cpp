@@ -61,10 +61,11 @@ QStringList WithLeader(const QString& mime_type, QStringList others, const QStri
     return others << leader;
 }
 
+// The note of them goes only once the list is without them, so that a run stopped in between still knows
+// which names were Tavu's doing.
 QStringList WithoutLeaders(const QString& mime_type, QStringList others) {
     for (const QString& leader : ReadEntries(LeadingProgramsFile(), kOffers, mime_type))
         others.removeAll(leader);
-    WriteEntries(LeadingProgramsFile(), kOffers, mime_type, {});
     return others;
 }
 
@@ -111,6 +112,7 @@ void OfferEntries(const QString& mime_type, const QStringList& entries, const QS
     }
     WriteEntries(MimeAppsFile(), kOffers, mime_type, after);
     RemoveDefaults(mime_type, [&](const QString& entry) { return IsOurs(entry) && !after.contains(entry); });
+    if (entries.isEmpty()) WriteEntries(LeadingProgramsFile(), kOffers, mime_type, {});
 }
 
 void MakeDefault(const QString& mime_type, const QString& entry) {

@@ -19,9 +19,14 @@ QStringList WithCauses(const JobOutcome& outcome) {
 }  // namespace
 
 void ReportFailures(const JobOutcome& outcome) {
-    ReportFiles({{Text::PhotosNotRead, outcome.unreadable},
-                 {Text::NamesNotStorable, outcome.unstorable},
-                 {Text::FilesNotWritten, WithCauses(outcome)}});
+    // A collection was written without the photos whose names it cannot hold: alone, that is no failure.
+    if (outcome.unreadable.isEmpty() && outcome.failed.isEmpty()) {
+        WarnOfFiles(Text::NamesNotStorable, outcome.unstorable, Text::CollectionNameTitle);
+    } else {
+        ReportFiles({{Text::PhotosNotRead, outcome.unreadable},
+                     {Text::NamesNotStorable, outcome.unstorable},
+                     {Text::FilesNotWritten, WithCauses(outcome)}});
+    }
     ReportFiles(Text::EntriesLeftOut, outcome.left_out, Text::EntriesLeftOutTitle);
 }
 

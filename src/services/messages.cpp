@@ -53,13 +53,18 @@ void ReportFiles(Text heading, const QStringList& files, Text title) {
     ReportFiles({{heading, files}}, title);
 }
 
+constexpr qsizetype kMostShownFiles = 15;
+
 void ReportFiles(const QList<std::pair<Text, QStringList>>& listings, Text title) {
-    constexpr qsizetype kMostShown = 15;
     QStringList parts;
     for (const auto& [heading, files] : listings) {
-        if (!files.isEmpty()) parts << FileListing(heading, files, kMostShown);
+        if (!files.isEmpty()) parts << FileListing(heading, files, kMostShownFiles);
     }
     if (!parts.isEmpty()) ShowErrorListing(parts.join("\n\n"), Tr(title));
+}
+
+void WarnOfFiles(Text heading, const QStringList& files, Text title) {
+    if (!files.isEmpty()) ShowWarningListing(FileListing(heading, files, kMostShownFiles), Tr(title));
 }
 
 void ShowFileNotSaved(const QString& path) {

@@ -31,6 +31,8 @@ QString FileListing(Text heading, const QStringList& files, qsizetype most_shown
 void ReportFiles(Text heading, const QStringList& files, Text title = Text::ErrorTitle);
 // The same for failures of several kinds, each list under its own heading.
 void ReportFiles(const QList<std::pair<Text, QStringList>>& listings, Text title = Text::ErrorTitle);
+// Files that a job left out of what it wrote all the same.
+void WarnOfFiles(Text heading, const QStringList& files, Text title);
 void ShowFileNotSaved(const QString& path);
 // What went wrong, in the chosen language: for a file, which one and why.
 QString FailureText(const std::exception& failure);

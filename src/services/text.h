@@ -570,8 +570,12 @@ enum class Text {
 
     // A page or file that the desktop has no program to open: the help page, a web address
     PageNotOpened = 443,
+
+    // The uninstaller's window, and what it leaves for the user
+    UninstallerTitle = 444,
+    UninstallLeftFiles = 445,
 };
 
-inline constexpr int kTextCount = 443;
+inline constexpr int kTextCount = 445;
 
 }  // namespace tavu

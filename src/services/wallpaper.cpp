@@ -11,9 +11,11 @@
 
 namespace tavu {
 
+QString WallpaperFile() { return WithSlash(GetSystemPath("WINDOWS")) + "Tavu_Wallpaper.bmp"; }
+
 void SetWallpaper(const QImage& picture) {
     const BusyCursor writing_and_telling_the_desktop;
-    const QString bitmap = WithSlash(GetSystemPath("WINDOWS")) + "Tavu_Wallpaper.bmp";
+    const QString bitmap = WallpaperFile();
     try {
         // A desktop sees by its date that the file holds another picture.
         SaveBitmap(picture, bitmap, {.keep_times = false});

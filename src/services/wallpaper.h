@@ -5,6 +5,9 @@
 
 namespace tavu {
 
+// The bitmap that the desktop is given.
+QString WallpaperFile();
+
 // The desktop gets a bitmap of its own, so the photo may be moved or deleted afterwards. The user is told
 // when that cannot be written or the desktop does not take it.
 void SetWallpaper(const QImage& picture);

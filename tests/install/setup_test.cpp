@@ -55,7 +55,8 @@ TEST_F(Installing, TakesTheDeliveryAndLanguageFilesAndLeavesTheRest) {
         EXPECT_THAT(FilesBelow(at.InstallPath), Contains(file));
     }
     EXPECT_THAT(ListLanguages(at.LanguageFolder), ElementsAre("English", "Frysk", "Nederlands"));
-    EXPECT_THAT(FilesBelow(SystemFolder()), UnorderedElementsAre("Tavu_uninst", "ijl15.dll", "MSVBVM60.DLL"));
+    EXPECT_THAT(FilesBelow(SystemFolder()),
+                UnorderedElementsAre("Tavu_uninst", "Tavu_uninst.dat", "ijl15.dll", "MSVBVM60.DLL"));
     EXPECT_EQ(ReadFile(SystemFolder() + "ijl15.dll"), "older");
     EXPECT_EQ(Settings(at.InstallPath).Language(), "Nederlands");
     EXPECT_EQ(RegisteredInstallation()->InstallPath, at.InstallPath);
@@ -490,7 +491,9 @@ TEST_F(Installing, KeepsALinkOrAUsersFileInTavusPlacesOutsideTheFolderAside) {
     const QString verb_entry = applications + "tavu-verb-0123456789ab.desktop";
     const QString package = InHome(".local/share/mime/packages/application-x-tavu.xml");
     const QString icon = InHome(".local/share/icons/hicolor/scalable/mimetypes/application-x-tavu.svg");
-    const QString kestrane = WithoutSlash(GetFolderOfPath(WithoutSlash(SystemFolder())));
+    // Named without making them, as SystemFolder() does: the folders that were there before are the user's.
+    const QString kestrane = WithoutSlash(WindowsFolder());
+    const QString system = WindowsFolder() + "system/";
     struct Case {
         QString place;
         QString link_to;  // else a file of the user's
@@ -499,9 +502,9 @@ TEST_F(Installing, KeepsALinkOrAUsersFileInTavusPlacesOutsideTheFolderAside) {
     const Case cases[] = {
         {WithoutSlash(MenuFolder()), WithoutSlash(mine), "Tavu_1"},
         {kestrane, WithoutSlash(mine), "kestrane_1"},
-        {WithoutSlash(SystemFolder()), WithoutSlash(mine), "system_1"},
-        {SystemFolder() + "Tavu_uninst", {}, "Tavu_uninst_1"},
-        {SystemFolder() + "Tavu_uninst", mine + "notes.txt", "Tavu_uninst_1"},
+        {WithoutSlash(system), WithoutSlash(mine), "system_1"},
+        {system + "Tavu_uninst", {}, "Tavu_uninst_1"},
+        {system + "Tavu_uninst", mine + "notes.txt", "Tavu_uninst_1"},
         {verb_entry, mine + "Tavu.desktop", "tavu-verb-0123456789ab_1.desktop"},
         {verb_entry, {}, "tavu-verb-0123456789ab_1.desktop"},
         {package, mine + "notes.txt", "application-x-tavu_1.xml"},

@@ -8,6 +8,7 @@
 
 #include <csignal>
 
+#include "install/delivery.h"
 #include "install/shortcuts.h"
 #include "install/uninstall_run.h"
 #include "install/uninstaller_window.h"
@@ -87,7 +88,7 @@ TEST_F(Uninstaller, LeavesNoTraceOnTheDesktopOrInTheFolder) {
 
     EXPECT_TRUE(Run(Qt::Key_Return, Tr(Text::UninstallDone)));
     EXPECT_FALSE(NameIsTaken(at.InstallPath));
-    EXPECT_THAT(ListFiles(DesktopFolder()), IsEmpty());
+    EXPECT_FALSE(NameIsTaken(DesktopFolder())) << "Setup made it";
     // The registry, its locks, the system folders, the MIME type and its cache: all gone with their folders.
     EXPECT_EQ(DesktopFiles(), desktop_before);
     WriteFile(InHome("a.tavu"), "text");
@@ -214,16 +215,28 @@ TEST_F(Uninstaller, NamesWhatStayedAlsoWithoutItsLanguageFile) {
     EXPECT_FALSE(NameIsTaken(UninstallerFile()));
 }
 
-// Of the folders that Tavu makes outside its own, each goes when only Tavu's files were in it; a file that
-// someone else put there stays with its folder, and is named. Another program's MIME type stays known, and
-// the collection's does not.
+// Of the folders that Setup makes outside Tavu's own, each goes when only Tavu's files were in it; a file
+// that someone else put there stays with its folder, and is named once. The wallpaper that the viewer made
+// stays, told as Tavu's. Another program's MIME type stays known, and the collection's does not.
 TEST_F(Uninstaller, NamesTheUsersFilesInTavusFoldersOnTheDesktop) {
+    // Kept aside by Setup, and so known by the record as well as by its folder.
+    MakeFolderTree(DataHome() + "kestrane/system");
+    WriteFile(DataHome() + "kestrane/system/" + kUninstallerProgram + ".dat", "mine");
     InstallInto(at);
+    QStringList aside = ListFiles(DataHome() + "kestrane/system");
+    aside.removeIf([](const QString& name) { return !name.contains("_1"); });
+    ASSERT_EQ(aside.size(), 1);
+    KillFile(source + "Linkor");
+    ASSERT_THAT(OrderShortcuts(source, at, MenuShortcuts(at) << DesktopShortcut(at)).failed, IsEmpty());
     TakeOver(at, {{Verb::Email}, {}}, PictureType::Jpeg);
     WriteFirstStartMarker();
-    WriteFile(DataHome() + "kestrane/Tavu_Wallpaper.bmp", "the desktop shows it");
-    const QStringList users{ConfigFolder() + "notes.txt", LocksFolder() + "mine/a.txt",
-                            DataHome() + "kestrane/system/mine.dll", DataHome() + "mime/packages/paint.xml"};
+    const QString wallpaper = DataHome() + "kestrane/Tavu_Wallpaper.bmp";
+    WriteFile(wallpaper, "the desktop shows it");
+    const QString icons = DataHome() + "icons/hicolor/scalable/mimetypes/";
+    const QStringList users{ConfigFolder() + "notes.txt",      LocksFolder() + "notes.txt",
+                            LocksFolder() + "mine/a.txt",      DataHome() + "kestrane/system/mine.dll",
+                            icons + "application-x-paint.svg", MenuFolder() + "mine.desktop",
+                            DesktopFolder() + "notes.txt",     DataHome() + "mime/packages/paint.xml"};
     for (const QString& file : users) {
         MakeFolderTree(GetFolderOfPath(file));
         WriteFile(file, "mine");
@@ -241,16 +254,26 @@ TEST_F(Uninstaller, NamesTheUsersFilesInTavusFoldersOnTheDesktop) {
         .Reads(Tr(Text::UninstallDone), [&](QWidget& box) { told = static_cast<QMessageBox&>(box).text(); });
     EXPECT_TRUE(RunUninstaller());
 
-    const QStringList named{ConfigFolder() + "notes.txt", LocksFolder() + "mine/",
-                            DataHome() + "kestrane/system/mine.dll",
-                            DataHome() + "kestrane/Tavu_Wallpaper.bmp"};
-    for (const QString& path : named) EXPECT_TRUE(told.contains(path)) << path.toStdString();
-    EXPECT_FALSE(told.contains(DataHome() + "mime")) << "the desktop's, not the user's";
+    const QString left_heading = Tr(Text::UninstallLeftFiles) + ":\n";
+    ASSERT_TRUE(told.contains(left_heading));
+    const QString kept_part = told.section(left_heading, 0, 0);
+    QStringList named = users;
+    named.replaceInStrings(LocksFolder() + "mine/a.txt", LocksFolder() + "mine/");
+    named << DataHome() + "kestrane/system/" + aside.first();
+    for (const QString& path : named) {
+        EXPECT_EQ(kept_part.split('\n').count(path), 1) << path.toStdString();
+        EXPECT_TRUE(NameIsTaken(path)) << path.toStdString();
+    }
+    EXPECT_FALSE(kept_part.contains(wallpaper));
+    EXPECT_EQ(told.section(left_heading, 1), wallpaper);
     EXPECT_THAT(ListFiles(ConfigFolder()), ElementsAre("notes.txt"));
     EXPECT_THAT(ListFolders(LocksFolder()), ElementsAre("mine"));
-    EXPECT_THAT(ListFiles(LocksFolder()), IsEmpty());
-    EXPECT_THAT(ListFiles(DataHome() + "kestrane/system"), ElementsAre("mine.dll"));
-    for (const QString& file : users.first(3)) EXPECT_EQ(ReadFile(file), "mine");
+    EXPECT_THAT(ListFiles(LocksFolder()), ElementsAre("notes.txt"));
+    EXPECT_THAT(ListFiles(DataHome() + "kestrane/system"), UnorderedElementsAre("mine.dll", aside.first()));
+    EXPECT_THAT(ListFiles(MenuFolder()), ElementsAre("mine.desktop"));
+    EXPECT_THAT(ListFiles(DesktopFolder()), ElementsAre("notes.txt"));
+    EXPECT_THAT(ListFiles(icons), ElementsAre("application-x-paint.svg"));
+    EXPECT_THAT(ListFiles(DataHome() + "mime/packages"), ElementsAre("paint.xml"));
     EXPECT_EQ(ReadFile(users.last()), paint_type);
     WriteFile(InHome("a.paint"), "x");
     WriteFile(InHome("a.tavu"), "x");
@@ -258,9 +281,33 @@ TEST_F(Uninstaller, NamesTheUsersFilesInTavusFoldersOnTheDesktop) {
     EXPECT_EQ(MimeTypeOfFile(InHome("a.tavu")), "text/plain");
 }
 
+// The user's own empty folders where Setup puts Tavu's, inside the installation folder and outside it, stay
+// after the uninstall; those that Setup made go.
+TEST_F(Uninstaller, LeavesTheUsersEmptyFoldersWhereTavusGo) {
+    const QStringList users{at.LanguageFolder, DataHome() + "kestrane/system/", DataHome() + "mime/packages/",
+                            DataHome() + "icons/hicolor/scalable/mimetypes/", DesktopFolder()};
+    for (const QString& folder : users) MakeFolderTree(folder);
+    InstallInto(at);
+    KillFile(source + "Linkor");
+    ASSERT_THAT(OrderShortcuts(source, at, MenuShortcuts(at) << DesktopShortcut(at)).failed, IsEmpty());
+
+    EXPECT_TRUE(Run(Qt::Key_Return, Tr(Text::UninstallDone)));
+    for (const QString& folder : users) {
+        EXPECT_TRUE(FolderExists(folder)) << folder.toStdString();
+        EXPECT_THAT(ListFiles(folder), IsEmpty()) << folder.toStdString();
+        EXPECT_THAT(ListFolders(folder), IsEmpty()) << folder.toStdString();
+    }
+    EXPECT_THAT(ListFolders(at.InstallPath), ElementsAre("Language Files"));
+    EXPECT_THAT(ListFiles(at.InstallPath), IsEmpty());
+    EXPECT_THAT(ListFolders(DataHome() + "mime"), ElementsAre("packages"));
+    EXPECT_FALSE(NameIsTaken(ConfigFolder()));
+    EXPECT_FALSE(NameIsTaken(MenuFolder()));
+}
+
 // Where mimeapps.list cannot be written, by a full disk or a folder that may not be changed, the former
-// programs for pictures cannot come back: the uninstaller says so by name and removes nothing else, so that
-// a later run, from the menu as before, gives them back and finishes.
+// programs for pictures cannot come back: the uninstaller says so by name and removes nothing else, neither
+// on the desktop nor the note of the programs that Tavu put into the list, so that a later run, from the menu
+// as before, gives them back and finishes. The full disk still takes the small note, but not the list.
 class DefaultsNotGivenBack : public Uninstaller, public testing::WithParamInterface<bool> {};
 INSTANTIATE_TEST_SUITE_P(, DefaultsNotGivenBack, testing::Values(false, true), [](const auto& param_info) {
     return param_info.param ? "ReadOnlyFolder" : "FullDisk";
@@ -268,27 +315,34 @@ INSTANTIATE_TEST_SUITE_P(, DefaultsNotGivenBack, testing::Values(false, true), [
 
 TEST_P(DefaultsNotGivenBack, SaysSoAndKeepsItsWayBack) {
     if (GetParam() && geteuid() == 0) GTEST_SKIP() << "Root may write into a read-only folder";
-    ChooseDefault("image/jpeg", album);
+    ChooseDefault("image/gif", album);
     const QByteArray choices = ReadFile(MimeAppsFile());
     InstallInto(at);
     KillFile(source + "Linkor");
     ASSERT_THAT(OrderShortcuts(source, at, MenuShortcuts(at)).failed, IsEmpty());
-    TakeOver(at, {{Verb::Email}, {}}, PictureType::Jpeg);
+    TakeOver(at, {{Verb::Email}, {}}, PictureType::Gif);
     const QString uninstaller_entry = MenuShortcuts(at).last().LinkFile;
     const auto installed = FileStampsBelow(at.InstallPath);
+    const auto desktop = FileStampsBelow(DataHome());
+    const QByteArray leaders = ReadFile(LeadingProgramsFile());
+    constexpr qint64 kLargestFile = 300;
+    ASSERT_LT(leaders.size(), kLargestFile);
+    ASSERT_GT(FileSize(MimeAppsFile()), kLargestFile);
 
     {
         std::optional<FullDisk> full;
         if (GetParam()) {
             QFile::setPermissions(WithoutSlash(ConfigHome()), QFile::ReadOwner | QFile::ExeOwner);
         } else {
-            full.emplace(10);
+            full.emplace(kLargestFile);
         }
         EXPECT_FALSE(Run(Qt::Key_Return, Tr(Text::UninstallDefaultsKept) + ":\n" + MimeAppsFile()));
         QFile::setPermissions(WithoutSlash(ConfigHome()),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
     EXPECT_TRUE(FileStampsBelow(at.InstallPath) == installed);
+    EXPECT_TRUE(FileStampsBelow(DataHome()) == desktop);
+    EXPECT_EQ(ReadFile(LeadingProgramsFile()), leaders);
     EXPECT_TRUE(RegisteredInstallation());
     EXPECT_TRUE(FileExists(UninstallerFile()));
     EXPECT_EQ(GetShellLinkInfo(uninstaller_entry)->target, UninstallerFile());
@@ -330,13 +384,56 @@ TEST_F(Uninstaller, TakesALanguageFileWithFewerTextsAndFallsBackTextByText) {
     EXPECT_FALSE(RunUninstaller());
 }
 
-TEST_F(Uninstaller, TouchesNoFolderWhenNoneIsRegistered) {
-    InstallInto(at);
-    UnregisterInstallation();
-    const auto before = FileStampsBelow(at.InstallPath);
-    EXPECT_TRUE(Run(Qt::Key_Return, "Tavu has been deleted with success from your computer."));
-    EXPECT_TRUE(FileStampsBelow(at.InstallPath) == before);
-    EXPECT_FALSE(ReadRegistry().HasKey(kUninstallKey));
+// Where Setup could not write the registry, the uninstaller finds the installation by the note that Setup
+// left beside it, or else by the launchers that lead to it, and removes it whole, in its language. With
+// neither it touches no folder, and says so in English.
+enum class Trace { Note, Launchers, None };
+void PrintTo(Trace trace, std::ostream* out) {
+    *out << (trace == Trace::Note ? "Note" : trace == Trace::Launchers ? "Launchers" : "None");
+}
+class Unregistered : public Uninstaller, public testing::WithParamInterface<Trace> {};
+INSTANTIATE_TEST_SUITE_P(, Unregistered, testing::Values(Trace::Note, Trace::Launchers, Trace::None),
+                         testing::PrintToStringParamName());
+
+TEST_P(Unregistered, FindsTheInstallationByWhatSetupLeft) {
+    ChooseDefault("image/jpeg", album);
+    const auto desktop_before = DesktopFiles();
+    InstallInto(at, "Nederlands");
+    KillFile(source + "Linkor");
+    if (GetParam() == Trace::Launchers) {
+        ASSERT_THAT(OrderShortcuts(source, at, MenuShortcuts(at) << DesktopShortcut(at)).failed, IsEmpty());
+    }
+    ASSERT_TRUE(KillFile(RegistryFile()));
+    if (GetParam() != Trace::Note) {
+        ASSERT_TRUE(KillFile(UninstallerNoteFile()));
+    }
+    ASSERT_FALSE(RegisteredInstallation());
+    ASSERT_THAT(UserEntries(), testing::Not(IsEmpty()));
+
+    if (GetParam() == Trace::None) {
+        const auto before = FileStampsBelow(at.InstallPath);
+        EXPECT_TRUE(Run(Qt::Key_Return, "Tavu has been deleted with success from your computer."));
+        EXPECT_TRUE(FileStampsBelow(at.InstallPath) == before);
+        EXPECT_FALSE(ReadRegistry().HasKey(kUninstallKey));
+        return;
+    }
+    const Language dutch = ReadLanguage(at.LanguageFolder, "Nederlands");
+    const auto text = [&](Text slot) { return dutch.texts[static_cast<int>(slot) - 1]; };
+    ScriptedUser user;
+    user.In("Form1",
+            [&](QWidget& window) {
+                EXPECT_EQ(window.windowTitle(), text(Text::UninstallerTitle));
+                QTest::keyClick(window.focusWidget(), Qt::Key_Return);
+            })
+        .Reads(text(Text::UninstallDone),
+               [&](QWidget& box) { EXPECT_EQ(box.windowTitle(), text(Text::UninstallDoneTitle)); });
+    UseLanguage({});
+    EXPECT_TRUE(RunUninstaller());
+    EXPECT_FALSE(NameIsTaken(at.InstallPath));
+    EXPECT_THAT(ListFiles(DesktopFolder()), IsEmpty());
+    EXPECT_FALSE(NameIsTaken(MenuFolder()));
+    EXPECT_THAT(UserEntries(), IsEmpty());
+    EXPECT_EQ(DesktopFiles(), desktop_before);
 }
 
 // An uninstaller that is stopped before or after any of its steps, or by a full disk inside one, and then run
@@ -351,9 +448,17 @@ struct Stop {
 void PrintTo(const Stop& stop, std::ostream* out) { *out << stop.name; }
 
 const Stop kStops[] = {
-    {"BeforeFileTypes", 0},   {"InFileTypes", 0, true}, {"AfterFileTypes", 1},
-    {"AfterShortcuts", 2},    {"AfterFiles", 3},        {"InRegistration", 3, true},
-    {"AfterRegistration", 4}, {"AfterDesktop", 5},      {"DamagedAssociations", 0, false, true},
+    {"BeforeFileTypes", 0},
+    {"InFileTypes", 0, true},
+    {"AfterFileTypes", 1},
+    {"AfterShortcuts", 2},
+    {"AfterFiles", 3},
+    {"InRegistration", 3, true},
+    {"AfterRegistration", 4},
+    {"AfterDesktop", 5},
+    {"AfterFolders", 6},
+    {"AfterRecord", 7},
+    {"DamagedAssociations", 0, false, true},
 };
 
 class StoppedUninstaller : public Uninstaller, public testing::WithParamInterface<Stop> {};
@@ -361,6 +466,7 @@ INSTANTIATE_TEST_SUITE_P(, StoppedUninstaller, testing::ValuesIn(kStops), testin
 
 TEST_P(StoppedUninstaller, FinishesWhenRunAgain) {
     ChooseDefault("image/jpeg", album);
+    MakeFolderTree(DataHome() + "mime/packages");  // the user's, and empty
     const auto desktop_before = DesktopFiles();
     const QMap<QString, QByteArray> users = WriteUsersFiles(at.InstallPath);
     InstallInto(at);
@@ -404,7 +510,7 @@ TEST_P(StoppedUninstaller, FinishesWhenRunAgain) {
     EXPECT_THAT(FilesBelow(at.InstallPath), UnorderedElementsAreArray(users.keys()));
     for (const auto& [file, bytes] : users.asKeyValueRange())
         EXPECT_EQ(ReadFile(at.InstallPath + file), bytes);
-    EXPECT_THAT(ListFiles(DesktopFolder()), IsEmpty());
+    EXPECT_FALSE(NameIsTaken(DesktopFolder())) << "Setup made it";
     EXPECT_EQ(DesktopFiles().keys(), desktop_before.keys());
     EXPECT_EQ(DesktopFiles(), desktop_before);
 }

@@ -1,6 +1,9 @@
 // Copying the selection into a folder, and saving it as a collection file.
+#include <QMessageBox>
+
 #include "platform/text_coding.h"
 #include "selection_fixture.h"
+#include "services/language.h"
 
 namespace tavu {
 namespace {
@@ -95,7 +98,12 @@ TEST_F(CopyAndBundle, APhotoWhoseNameCannotBeStoredIsNamedWithTheReason) {
         .Reads(
             "Left out of the collection, since their names hold a line break, a tab or another control "
             "character:\n" +
-            ShownName("line\nbreak.jpg"));
+                ShownName("line\nbreak.jpg"),
+            [](QWidget& box) {
+                // The collection was written: a warning, not an error.
+                EXPECT_EQ(static_cast<QMessageBox&>(box).icon(), QMessageBox::Warning);
+                EXPECT_EQ(box.windowTitle(), Tr(Text::CollectionNameTitle));
+            });
     Run(Kind::Bundle, InHome("trip.Tavu"));
     EXPECT_EQ(FilesInCollection(InHome("trip.Tavu")), photos);
 }

@@ -95,7 +95,7 @@ TEST_F(FromTheArchive, TavuInstallsWorksAndLeavesOnlyTheUsersPhoto) {
 
     const QString own_photo = WritePicture(at.InstallPath + "mine.jpg");
     ASSERT_TRUE(LaunchEntry(menu + "Uninstall Tavu.desktop"));
-    desktop.Confirm("Tavu Uninstaller");
+    desktop.Confirm(Tr(Text::UninstallerTitle));
     desktop.Confirm(Tr(Text::UninstallDoneTitle));
 
     EXPECT_EQ(DefaultEntry(kJpeg), former);
@@ -127,7 +127,7 @@ TEST_F(FromTheArchive, AnUpgradeOverAnEarlierInstallationReplacesItsFilesAndTheU
     ASSERT_NO_FATAL_FAILURE(StartViewerAndTakeOver());
 
     ASSERT_TRUE(LaunchEntry(menu + "Uninstall Tavu.desktop"));
-    desktop.Confirm("Tavu Uninstaller");
+    desktop.Confirm(Tr(Text::UninstallerTitle));
     desktop.Confirm(Tr(Text::UninstallDoneTitle));
     EXPECT_FALSE(NameIsTaken(at.InstallPath));
 }
@@ -176,7 +176,7 @@ TEST_P(IntoTheUsersFolder, KeepsEveryByteOfTheUsersAndLeavesNothingOfTavus) {
     ASSERT_EQ(ListPictures(at.CollectionFolder).size(), 2);  // the viewer's work, left for its next start
 
     ASSERT_TRUE(LaunchEntry(menu + Tr(Text::UninstallShortcut) + ".desktop"));
-    desktop.Confirm("Tavu Uninstaller");
+    desktop.Confirm(Tr(Text::UninstallerTitle));
     desktop.Confirm(Tr(Text::UninstallDoneTitle));
 
     EXPECT_THAT(FileStampsBelow(at.InstallPath).keys().replaceInStrings(at.InstallPath, QString()),
