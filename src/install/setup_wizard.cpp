@@ -224,6 +224,8 @@ private:
         ShowKeptAside(outcome.kept_aside, outcome.links, {});
         Report(outcome.failed);
         if (!outcome.failed.isEmpty()) unfinished_ << SetupStep::Shortcuts;
+        // Until here a Setup that is stopped and started again from the same folder finishes the work.
+        if (!Failed()) EndStartedSetup(source_folder_);
         ShowOutcome();
     }
 
