@@ -7,6 +7,7 @@
 
 #include "install/delivery.h"
 #include "install/ownership.h"
+#include "install/shortcuts.h"
 #include "platform/desktop_entry.h"
 #include "platform/file_list.h"
 #include "platform/key_file.h"
@@ -276,6 +277,19 @@ public:
         return outcome_;
     }
 
+    // Before the preparation has ended, the record is written as it stands.
+    void WriteRecordAsItIs() {
+        try {
+            if (prepared_) {
+                Record();
+            } else if (ownership_.recorded) {
+                WriteOwnership(installation_.InstallPath, ownership_);
+            }
+        } catch (const FileError&) {
+            // told with the record's own failure at the end
+        }
+    }
+
     // The note beside the uninstaller. A user's file of its name is kept aside.
     bool NoteInstallation() {
         const QString note = UninstallerNoteFile();
@@ -371,10 +385,29 @@ private:
 
     bool KeepAsideFile(const QString& path) {
         const auto link = LinkTarget(path);
-        const auto new_name = KeepAside(path);
-        if (!new_name) return false;
+        // Outside the folder only the record tells the user's file under its new name from any other, so
+        // there the new name is recorded before the rename.
+        const bool outside = !IsBelowFolder(path);
+        // By this call: a Setup that was stopped may have recorded it already.
+        std::optional<KeptAside> noted;
+        const auto forget_noted = [&] {
+            if (noted) ownership_.kept_aside.removeOne(*noted);
+            noted.reset();
+        };
+        const auto note = [&](const QString& name) {
+            if (!outside) return;
+            forget_noted();
+            const KeptAside entry{path, GetFolderOfPath(path) + name};
+            if (!ownership_.kept_aside.contains(entry)) ownership_.kept_aside << *(noted = entry);
+            WriteRecordAsItIs();
+        };
+        const auto new_name = KeepAside(path, note);
+        if (!new_name) {
+            forget_noted();
+            return false;
+        }
         const QString aside = GetFolderOfPath(path) + *new_name;
-        ownership_.kept_aside << KeptAside{BelowFolder(path), BelowFolder(aside)};
+        if (!outside) ownership_.kept_aside << KeptAside{BelowFolder(path), BelowFolder(aside)};
         told_ << Told{BelowFolder(path), *new_name, link};
         try {
             Record();
@@ -507,10 +540,6 @@ std::optional<StartedSetup> FindStartedSetup(const QString& source_folder) {
     return note->setup;
 }
 
-void EndSetup(const QString& source_folder) {
-    if (ReadSetupNote(source_folder)) KillFile(source_folder + kStartedSetupNote);
-}
-
 bool DeliveryIsGone(const QString& source_folder) {
     return std::ranges::none_of(
         DeliveredFiles() + DeliveredLanguages() + QStringList{kUninstallerProgram},
@@ -536,7 +565,12 @@ bool CreatePath(QString& path) {
 
 InstallOutcome Install(const QString& source_folder, const Installation& installation,
                        const InstallProgress& progress) {
-    GuardTavusPlaces(installation);
+    // Setup's own note and the shortcut jobs beside it are Tavu's too, so what a stopped write of them left
+    // there goes as well.
+    QList<TavusPlace> places = TavusPlaces(installation);
+    for (const QString& name : {kStartedSetupNote, kShortcutJobsFile})
+        places << TavusPlace{source_folder + name, TavusPlace::Kind::File};
+    GuardPlaces(places);
     TidyLeftOverWrites();
     // This folder's delivery went here in part already: what is gone from it was moved by that Setup. One
     // whose installation step had ended moved all of it: a delivery here now is a new one.
@@ -606,6 +640,10 @@ InstallOutcome Install(const QString& source_folder, const Installation& install
         }
     }
     return mover.Outcome();
+}
+
+void EndStartedSetup(const QString& source_folder) {
+    if (ReadSetupNote(source_folder)) KillFile(source_folder + kStartedSetupNote);
 }
 
 }  // namespace tavu

@@ -44,15 +44,16 @@ struct StartedSetup {
 // Nothing where no Setup from this folder left an installation unfinished.
 std::optional<StartedSetup> FindStartedSetup(const QString& source_folder);
 
-// The Setup started from this folder has ended, its shortcuts included.
-void EndSetup(const QString& source_folder);
-
 // Whether the delivery has been moved out of the folder: none of its files is there any more.
 bool DeliveryIsGone(const QString& source_folder);
 
 // The language is the one in force. Goes on after the failure of a delivered file. A file or link in the way
-// that is not Tavu's own is kept under a new name.
+// that is not Tavu's own is kept under a new name. The note of a started Setup stays, since the shortcuts are
+// still to be made.
 InstallOutcome Install(const QString& source_folder, const Installation& installation,
                        const InstallProgress& progress);
+// Setup has ended with everything in place, its shortcuts too: the note goes, so that a Setup started again
+// from the folder says that the delivery is gone.
+void EndStartedSetup(const QString& source_folder);
 
 }  // namespace tavu

@@ -233,8 +233,8 @@ private:
         ShowKeptAside(outcome.kept_aside, outcome.links, {});
         Report(outcome.failed);
         if (!outcome.failed.isEmpty()) unfinished_ << SetupStep::Shortcuts;
-        // Where the installation is incomplete, a Setup started again from here takes it up again.
-        if (!unfinished_.contains(SetupStep::Install)) EndSetup(source_folder_);
+        // Until here a Setup that is stopped and started again from the same folder finishes the work.
+        if (!Failed()) EndStartedSetup(source_folder_);
         ShowOutcome();
     }
 

@@ -117,6 +117,27 @@ ShortcutOutcome OrderShortcuts(const QString& source_folder, const Installation&
                                const QList<Shortcut>& shortcuts) {
     Ownership ownership = ReadOwnership(installation.InstallPath);
     ShortcutOutcome outcome;
+    // A file of the user's goes under its new name only once the record holds that name, so that an
+    // uninstaller names it whenever Setup is stopped.
+    const auto keep_aside = [&](const QString& path) {
+        std::optional<KeptAside> noted;
+        const auto forget_noted = [&] {
+            if (noted) ownership.kept_aside.removeOne(*noted);
+            noted.reset();
+        };
+        const auto new_name = KeepAside(path, [&](const QString& name) {
+            forget_noted();
+            const KeptAside entry{path, GetFolderOfPath(path) + name};
+            if (!ownership.kept_aside.contains(entry)) ownership.kept_aside << *(noted = entry);
+            try {
+                WriteOwnership(installation.InstallPath, ownership);
+            } catch (const FileError&) {
+                // told with the record's own failure below
+            }
+        });
+        if (!new_name) forget_noted();
+        return new_name;
+    };
     // The menu folder is Tavu's: a link or a file in its place is the user's, kept aside and not entered, and
     // Tavu makes its own folder.
     const QString menu = WithoutSlash(MenuFolder());
@@ -125,8 +146,7 @@ ShortcutOutcome OrderShortcuts(const QString& source_folder, const Installation&
     bool menu_in_the_way = false;
     if (into_menu && NameIsTaken(menu) && (IsLink(menu) || !FolderExists(menu))) {
         const auto link = LinkTarget(menu);
-        if (const auto new_name = KeepAside(menu)) {
-            ownership.kept_aside << KeptAside{menu, GetFolderOfPath(menu) + *new_name};
+        if (const auto new_name = keep_aside(menu)) {
             outcome.kept_aside << menu + " \u2192 " + *new_name;
             if (link) outcome.links.insert(outcome.kept_aside.last(), *link);
         } else {
@@ -144,12 +164,11 @@ ShortcutOutcome OrderShortcuts(const QString& source_folder, const Installation&
         }
         if (NameIsTaken(path)) {
             const auto link = LinkTarget(path);
-            const auto new_name = KeepAside(path);
+            const auto new_name = keep_aside(path);
             if (!new_name) {
                 outcome.failed << path;
                 continue;
             }
-            ownership.kept_aside << KeptAside{path, GetFolderOfPath(path) + *new_name};
             outcome.kept_aside << path + " \u2192 " + *new_name;
             if (link) outcome.links.insert(outcome.kept_aside.last(), *link);
         }
@@ -172,7 +191,7 @@ ShortcutOutcome OrderShortcuts(const QString& source_folder, const Installation&
     });
     // Linkor tells of its failures by what it did not make. One that did not run left its job file.
     if (written) RunProgram(source_folder + kLinkorProgram);
-    if (!written || NameIsTaken(source_folder + "Temp.dat")) {
+    if (!written || NameIsTaken(source_folder + kShortcutJobsFile)) {
         jobs.Delete();
         for (const Shortcut& shortcut : ordered) {
             MakeFolderTree(GetFolderOfPath(shortcut.LinkFile));

@@ -36,11 +36,13 @@ RemovalOutcome DeleteShortcuts(const std::optional<Installation>& installation, 
 // stay.
 QStringList DeleteUninstallerShortcuts(const Ownership& ownership);
 
+inline const QString kShortcutJobsFile = QStringLiteral("Temp.dat");
+
 // A failure goes to the reporter and is returned; a file that cannot be read holds no shortcuts.
 class ShortcutJobs {
 public:
     explicit ShortcutJobs(const QString& folder, LeesSchrijf::Reporter reporter = ReportFileError)
-        : path_(folder + "Temp.dat"), reporter_(std::move(reporter)) {}
+        : path_(folder + kShortcutJobsFile), reporter_(std::move(reporter)) {}
 
     bool Add(const Shortcut& shortcut);
     QList<Shortcut> All() const;

@@ -2,6 +2,7 @@
 
 #include <QCryptographicHash>
 
+#include <cerrno>
 #include <map>
 
 #include "platform/desktop_entry.h"
@@ -119,6 +120,14 @@ bool IsMimeCache(const QString& name) {
     return kMimeCaches.contains(name.endsWith(".new") ? name.chopped(4) : name);
 }
 
+// Whether the database was made after the package, if there is one. The cache is written last but one, after
+// what it is made of.
+bool MimeCacheHolds(const QString& package) {
+    const auto written = StampOf(package);
+    const auto cache = StampOf(MimeDatabase() + "mime.cache");
+    return !written || (cache && cache->modified_ns >= written->modified_ns);
+}
+
 // The database once it defines no type: its caches and the empty folders of the types, but nothing else.
 QStringList ForgetEmptyMimeDatabase() {
     const QString database = MimeDatabase();
@@ -152,9 +161,13 @@ void DefineMimeType(const RegistryTree& registry, const MimeType& type) {
     UpdateFile(MimeIconsFolder() + file_name + ".svg", FileExists(icon) ? ReadFile(icon) : QByteArray());
 
     const QString description = FileTypeOf(registry, type.extension);
-    if (UpdateFile(MimeDatabase() + "packages/" + file_name + ".xml",
-                   description.isEmpty() ? QByteArray() : MimePackage(type, description))) {
+    const QString package = MimeDatabase() + "packages/" + file_name + ".xml";
+    // Also where a rebuild was stopped, or failed, after the package was written: then nothing else would
+    // ever make the desktop see the type.
+    if (UpdateFile(package, description.isEmpty() ? QByteArray() : MimePackage(type, description)) ||
+        !MimeCacheHolds(package)) {
         RebuildMimeCache();
+        if (!MimeCacheHolds(package)) throw FileError(MimeDatabase() + "mime.cache", EIO);
     }
 }
 

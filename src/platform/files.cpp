@@ -272,7 +272,8 @@ bool RemoveFolder(const QString& path) {
 namespace {
 
 // Tries the names from the numbered one `first` on; number 0 is the file's own name.
-std::optional<QString> RenameUnderFreeName(const QString& path, const QString& folder, int first) {
+std::optional<QString> RenameUnderFreeName(const QString& path, const QString& folder, int first,
+                                           const std::function<void(const QString&)>& before = {}) {
     const QString original = GetFileName(path);
     // The number goes before the whole extension, so that a launcher kept aside is still a launcher.
     const qsizetype dot = original.lastIndexOf('.');
@@ -280,6 +281,8 @@ std::optional<QString> RenameUnderFreeName(const QString& path, const QString& f
     const QString extension = dot > 0 ? original.sliced(dot) : QString();
     for (int n = first;; ++n) {
         const QString name = n == 0 ? original : stem + QString("_%1").arg(n) + extension;
+        if (NameIsTaken(folder + name)) continue;
+        if (before) before(name);
         if (RenameIfAbsent(EncodeName(path), EncodeName(folder + name))) return name;
         if (errno != EEXIST) return std::nullopt;
     }
@@ -297,6 +300,11 @@ bool LacksHardLinks(int error) {
 
 std::optional<QString> KeepAside(const QString& path) {
     return RenameUnderFreeName(path, GetFolderOfPath(path), 1);
+}
+
+std::optional<QString> KeepAside(const QString& path,
+                                 const std::function<void(const QString& name)>& before) {
+    return RenameUnderFreeName(path, GetFolderOfPath(path), 1, before);
 }
 
 std::optional<QString> MoveUnderFreeName(const QString& path, const QString& folder) {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <stdexcept>
 
@@ -139,6 +140,9 @@ bool KillFilesBelow(const QString& base, const QString& folder, const QStringLis
 // Gives a file, or a link, the first free name after its own in its folder ("a_1.desktop", "a_2.desktop",
 // ...), and returns that name. Nothing when it could not be renamed. Never takes the place of anything.
 std::optional<QString> KeepAside(const QString& path);
+// The same, telling `before` each free name before the file is given it, so that a record of where the file
+// goes can be written first: a stop in between then leaves the file where it was, and its new name recorded.
+std::optional<QString> KeepAside(const QString& path, const std::function<void(const QString& name)>& before);
 // Moves a file, or a link, into another folder of the same file system under its own name or the first free
 // one after it, and returns that name. Nothing when it could not be moved. Never takes the place of anything.
 std::optional<QString> MoveUnderFreeName(const QString& path, const QString& folder);

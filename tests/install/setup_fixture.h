@@ -32,10 +32,13 @@ protected:
     QStringList InstallInto(const Installation& installation, const QString& language = "English") const {
         return InstallWithOutcome(installation, language).failed;
     }
+    // A whole Setup, without shortcuts: where nothing failed it has ended.
     InstallOutcome InstallWithOutcome(const Installation& installation,
                                       const QString& language = "English") const {
         UseLanguage(ReadLanguage(source, language));
-        return Install(source, installation, [](int /*done*/, int /*count*/) {});
+        InstallOutcome outcome = Install(source, installation, [](int /*done*/, int /*count*/) {});
+        if (outcome.failed.isEmpty()) EndStartedSetup(source);
+        return outcome;
     }
 
     // Relative to the folder.

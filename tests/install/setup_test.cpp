@@ -5,13 +5,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
+
+#include <cstring>
 
 #include "install/ownership.h"
 #include "install/setup_wizard.h"
 #include "install/shortcuts.h"
 #include "install/uninstall_run.h"
 #include "platform/desktop_entry.h"
+#include "platform/desktop_mirror.h"
 #include "platform/icons.h"
 #include "platform/paths.h"
 #include "platform/system_paths.h"
@@ -572,22 +576,40 @@ TEST_F(Installing, TheProgramsEmptyNoWorkFolderThroughALink) {
 // Stopped before any rename of a Setup, the first included, and then run again from what is left of the
 // delivery; the uninstaller after it. Every byte of the user's stays, and nothing of Tavu's does.
 TEST_F(Installing, StoppedAtAnyStepAndRunAgainLosesNothingOfTheUsers) {
-    // Outside the folder too: a file of the user's where the uninstaller goes.
+    // Outside the folder too: a file of the user's where the uninstaller goes, and a link of the user's where
+    // the collection's icon goes, which only the record can tell from another file once it is kept aside.
     const QString uninstaller = SystemFolder() + kUninstallerProgram;
-    const auto place_users_uninstaller = [&] {
+    const QString icon = MimeTypeFiles().last();
+    const QString icons = GetFolderOfPath(icon);
+    const QString users_icon = InHome("icons/mine.svg");
+    const auto place_users_outside = [&] {
         MakeFolderTree(SystemFolder());
         WriteFile(uninstaller, "the user's own");
+        WriteFile(users_icon, "<svg/>");
+        MakeFolderTree(icons);
+        ASSERT_TRUE(QFile::link(users_icon, icon));
+    };
+    const auto links_to_users_icon = [&] {
+        QStringList links;
+        for (const QString& name : ListAllButFolders(icons)) {
+            if (LinkTarget(icons + name) == users_icon) links << icons + name;
+        }
+        return links;
+    };
+    const auto clear_outside = [&] {
+        for (const QString& name : ListFiles(SystemFolder())) KillFile(SystemFolder() + name);
+        for (const QString& link : links_to_users_icon()) QFile::remove(link);
     };
     int renames = 0;
     {
-        place_users_uninstaller();
+        place_users_outside();
         const UsersThings users(at);
         const RenameHooked counting(StopAtRename(-1, &renames));
         InstallWithOutcome(at);
     }
     ASSERT_GT(renames, 20);
     Uninstall(RegisteredInstallation());
-    for (const QString& name : ListFiles(SystemFolder())) KillFile(SystemFolder() + name);
+    clear_outside();
 
     // Each step of the first part, where the user's things are moved out of the way, then a spread of the
     // copies and the registration.
@@ -599,7 +621,7 @@ TEST_F(Installing, StoppedAtAnyStepAndRunAgainLosesNothingOfTheUsers) {
         SCOPED_TRACE(stop);
         const Installation folder(InHome(QString("folder %1").arg(stop)));
         Deliver();
-        place_users_uninstaller();
+        place_users_outside();
         const UsersThings users(folder);
         ChildProcess stopped([&] {
             UseLanguage(ReadLanguage(source, "English"));
@@ -616,10 +638,7 @@ TEST_F(Installing, StoppedAtAnyStepAndRunAgainLosesNothingOfTheUsers) {
         EXPECT_EQ(started ? started->installation.InstallPath : folder.InstallPath, folder.InstallPath);
 
         EXPECT_THAT(InstallWithOutcome(folder).failed, IsEmpty());
-        // What remains is the shortcuts.
-        const auto installed = FindStartedSetup(source);
-        EXPECT_TRUE(installed && installed->installed);
-        EndSetup(source);
+        EXPECT_FALSE(FindStartedSetup(source));
         users.ExpectAllThere(folder);
         for (const QString& work : WorkFolders(folder)) DeleteWorkPictures(folder, work);
         users.ExpectAllThere(folder);
@@ -643,7 +662,9 @@ TEST_F(Installing, StoppedAtAnyStepAndRunAgainLosesNothingOfTheUsers) {
         }
         EXPECT_THAT(users_uninstaller, ElementsAre(uninstaller + "_1"));
         EXPECT_THAT(removed.kept, Contains(uninstaller + "_1"));
-        for (const QString& name : ListFiles(SystemFolder())) KillFile(SystemFolder() + name);
+        EXPECT_THAT(links_to_users_icon(), ElementsAre(icons + "application-x-tavu_1.svg"));
+        EXPECT_THAT(removed.kept, Contains(icons + "application-x-tavu_1.svg"));
+        clear_outside();
     }
 }
 
@@ -692,7 +713,6 @@ TEST_F(Installing, TheFoldersMadeOnTheWayGoAndThoseThatWereThereStay) {
             ASSERT_FALSE(NameIsTaken(below.InstallPath + kInstalledFilesList));
         }
         ASSERT_THAT(InstallInto(below), IsEmpty());
-        EndSetup(source);
         EXPECT_THAT(Uninstall(RegisteredInstallation()).stayed, IsEmpty());
         EXPECT_EQ(NameIsTaken(WithoutSlash(opt)), test.opt_stays);
         EXPECT_EQ(NameIsTaken(WithoutSlash(below.InstallPath)), test.folder_stays);
@@ -737,6 +757,32 @@ TEST_F(Installing, WithoutANoReplaceRenameKeepsAsideAndWhereNoRenameWorksStops) 
 }
 
 // A delivered file that is missing from the source is named, also where an earlier installation holds one.
+// A write of Setup's note, or of the shortcut jobs, stopped before its rename leaves its sibling beside
+// Setup, and a Setup started there again takes it away.
+TEST_F(Installing, TidiesWhatAStoppedWriteLeftBesideIt) {
+    for (const char* file : {"Setup.dat", "Temp.dat"}) {
+        SCOPED_TRACE(file);
+        Deliver();
+        ChildProcess stopped([&] {
+            UseLanguage(ReadLanguage(source, "English"));
+            const RenameHooked killed([&](const char*, const char* to, bool) -> std::optional<int> {
+                if (std::strcmp(to, file) == 0) std::_Exit(0);
+                return std::nullopt;
+            });
+            Install(source, at, [](int, int) {});
+            OrderShortcuts(source, at, {DesktopShortcut(at)});
+            std::_Exit(1);
+        });
+        ASSERT_EQ(stopped.Wait(), 0);
+        const auto left_over = [&] {
+            return ListAllButFolders(source).filter(QRegularExpression("^\\.tavu-"));
+        };
+        ASSERT_EQ(left_over().size(), 1);
+        InstallInto(at);
+        EXPECT_THAT(left_over(), IsEmpty());
+    }
+}
+
 TEST_F(Installing, NamesADeliveredFileMissingFromTheSource) {
     InstallInto(at);
     Deliver();

@@ -1,7 +1,10 @@
 #include "services/associations.h"
 
+#include <QDir>
+
 #include <functional>
 
+#include "platform/file_list.h"
 #include "platform/files.h"
 #include "platform/process.h"
 #include "platform/registry.h"
@@ -76,6 +79,21 @@ TEST_F(Associations, TheFirstStartRegistersCollectionFilesAndTheSecondDoesNothin
     const auto files = FileStampsBelow(HomeFolder());
     InitialiseSystem(at);
     EXPECT_TRUE(FileStampsBelow(HomeFolder()) == files);  // a started program would have left its note
+}
+
+// Stopped after it had written the collection's type, before the desktop's database was made anew, a start
+// leaves the database as it is; the next change makes it anew.
+TEST_F(Associations, TheDesktopLearnsTheCollectionTypeAlsoAfterARebuildThatWasStopped) {
+    InitialiseSystem(at);
+    const QString database = DataHome() + "mime/";
+    for (const QString& name : ListFiles(database)) KillFile(database + name);
+    QDir(database + "application").removeRecursively();
+    const QString file = InHome("my photos/holiday.tavu");
+    WriteFile(file, "text");
+    ASSERT_NE(MimeTypeOfFile(file), kCollection);
+
+    AddTemplateVerb(at, "Small");
+    EXPECT_EQ(MimeTypeOfFile(file), kCollection);
 }
 
 TEST_F(Associations, AnyTemplateNameAndFolderReachTheProgramExactly) {
