@@ -1,5 +1,7 @@
 #include "install/install_run.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 
@@ -15,6 +17,7 @@
 #include "platform/safe_file.h"
 #include "platform/shell_command.h"
 #include "platform/system_paths.h"
+#include "platform/text_coding.h"
 #include "recordfile/record_file.h"
 #include "recordfile/store_error.h"
 #include "saveas/save_template.h"
@@ -26,17 +29,62 @@
 namespace tavu {
 namespace {
 
-// Beside Setup in the folder that it was started from.
+// Beside Setup in the folder that it was started from: one record of the installation folder, the language,
+// whether the installation step has ended, and then the folders that Setup made on the way to the folder.
 const QString kStartedSetupNote = QStringLiteral("Setup.dat");
+const QString kInstalledWord = QStringLiteral("INSTALLED");
+
+struct SetupNote {
+    StartedSetup setup;
+    QStringList made_folders;
+};
+
+// Also that of a Setup that was stopped before it had recorded anything.
+std::optional<SetupNote> ReadSetupNote(const QString& source_folder) {
+    const QString path = source_folder + kStartedSetupNote;
+    if (IsLink(path) || !IsOwnRecordFile(path)) return std::nullopt;
+    try {
+        const QList<Record> records = RecordFile::Parse(ReadFile(path)).Records(kAppendIndex);
+        if (records.size() != 1) return std::nullopt;
+        const Record& record = records.first();
+        const QString folder = record.Column(1).Text();
+        if (!folder.startsWith('/') || !folder.endsWith('/')) return std::nullopt;
+        SetupNote note{
+            {Installation(folder), record.Column(2).Text(), record.Column(3).Text() == kInstalledWord}, {}};
+        for (qsizetype column = 4; column <= record.values.size(); ++column) {
+            const QString made = record.Column(column).Text();
+            if (made.startsWith('/') && made.endsWith('/') && folder.startsWith(made))
+                note.made_folders << made;
+        }
+        return note;
+    } catch (const FileError&) {
+    } catch (const StoreError&) {
+    }
+    return std::nullopt;
+}
 
 // False where a file of the user's has the note's name: that is never written over.
-bool WriteStartedSetup(const QString& source_folder, const Installation& installation) {
+bool WriteSetupNote(const QString& source_folder, const SetupNote& note) {
     const QString path = source_folder + kStartedSetupNote;
     if (NameIsTaken(path) && (IsLink(path) || !IsOwnRecordFile(path))) return false;
-    RecordFile note(ProductHeader(), FileKey(), RecordFile::Layout::Append);
-    note.Add(kAppendIndex, {.values = {Literal(installation.InstallPath), Literal(LanguageTable().name)}});
-    WriteFile(path, note.Serialize(), {.follow_link = false});
+    RecordFile file(ProductHeader(), FileKey(), RecordFile::Layout::Append);
+    QList<Value> values{Literal(note.setup.installation.InstallPath), Literal(note.setup.language),
+                        Literal(note.setup.installed ? kInstalledWord : QString())};
+    for (const QString& folder : note.made_folders) values << Literal(folder);
+    file.Add(kAppendIndex, {.values = values});
+    WriteFile(path, file.Serialize(), {.follow_link = false});
     return true;
+}
+
+// The folders on the way to the installation folder that are not there yet, the folder itself among them,
+// each before those below it.
+QStringList MissingFolders(const QString& install_path) {
+    QStringList missing;
+    for (QString folder = install_path; folder.size() > 1 && !NameIsTaken(WithoutSlash(folder));
+         folder = GetFolderOfPath(WithoutSlash(folder))) {
+        missing.prepend(folder);
+    }
+    return missing;
 }
 
 // What becomes of a file that is in the way.
@@ -137,9 +185,11 @@ bool IsOwnMimeIcon(const QString& path, const QStringList& folders) {
 
 class Mover {
 public:
-    Mover(const QString& source_folder, const Installation& installation, bool started_here)
+    Mover(const QString& source_folder, const Installation& installation, bool started_here,
+          QStringList made_on_the_way)
         : source_folder_(source_folder),
           installation_(installation),
+          made_on_the_way_(std::move(made_on_the_way)),
           ownership_(ReadOwnership(installation.InstallPath)),
           earlier_(ownership_.installed),
           resumed_(ownership_.unfinished || started_here),
@@ -154,6 +204,9 @@ public:
     void Prepare() {
         // The way to the folder itself is the user's choice, links and all.
         if (!MakeFolderTree(installation_.InstallPath)) throw FileError(installation_.InstallPath, errno);
+        for (const QString& folder : made_on_the_way_) {
+            if (!ownership_.made_folders.contains(folder)) ownership_.made_folders << folder;
+        }
         const QString record = installation_.InstallPath + kInstalledFilesList;
         // A user's file of that name that cannot be kept aside is not written over.
         if (NameIsTaken(record) && !ownership_.recorded && !KeepAsideFile(record))
@@ -271,6 +324,9 @@ private:
     // written, a Setup that is stopped before its next record takes the folders that it made for the user's.
     void RecordUsersFolders() {
         if (ownership_.recorded) return;
+        // The installation folder itself, where Setup did not make it.
+        if (!ownership_.made_folders.contains(installation_.InstallPath))
+            ownership_.users_folders << installation_.InstallPath;
         QStringList not_real;  // and so neither is any folder below it
         for (const QString& folder : TavusFolders(installation_)) {
             const QString path = WithoutSlash(folder);
@@ -439,6 +495,8 @@ private:
 
     const QString source_folder_;
     const Installation& installation_;
+    // Those that this Setup or a stopped one from the same folder made, as the note beside Setup says.
+    const QStringList made_on_the_way_;
     Ownership ownership_;
     const QStringList earlier_;
     // The record is that of a Setup that was stopped, or a Setup from the same folder began this one.
@@ -476,21 +534,10 @@ bool RegisterVerbs(const Installation& installation, const ContextMenu& menu) {
 }  // namespace
 
 std::optional<StartedSetup> FindStartedSetup(const QString& source_folder) {
-    const QString path = source_folder + kStartedSetupNote;
-    if (IsLink(path) || !IsOwnRecordFile(path)) return std::nullopt;
-    try {
-        const QList<Record> records = RecordFile::Parse(ReadFile(path)).Records(kAppendIndex);
-        if (records.size() != 1) return std::nullopt;
-        const QString folder = records.first().Column(1).Text();
-        if (!folder.startsWith('/') || !folder.endsWith('/')) return std::nullopt;
-        const Installation installation(folder);
-        // A first Setup that was stopped before it recorded anything had moved nothing either.
-        if (!ReadOwnership(installation.InstallPath).recorded) return std::nullopt;
-        return StartedSetup{installation, records.first().Column(2).Text()};
-    } catch (const FileError&) {
-    } catch (const StoreError&) {
-    }
-    return std::nullopt;
+    const auto note = ReadSetupNote(source_folder);
+    // A first Setup that was stopped before it recorded anything had moved nothing either.
+    if (!note || !ReadOwnership(note->setup.installation.InstallPath).recorded) return std::nullopt;
+    return note->setup;
 }
 
 bool DeliveryIsGone(const QString& source_folder) {
@@ -502,7 +549,12 @@ bool DeliveryIsGone(const QString& source_folder) {
 bool CreatePath(QString& path) {
     if (!path.startsWith('/')) return false;
     path = WithSlash(AbsolutePath(path));
-    if (path.size() > kLongestRegistryValue || !MakeFolderTree(path)) return false;
+    if (path.size() > kLongestRegistryValue) return false;
+    // The nearest folder that is there must let the missing ones be made in it.
+    if (const QStringList missing = MissingFolders(path); !missing.isEmpty()) {
+        const QString there = GetFolderOfPath(WithoutSlash(missing.first()));
+        return FolderExists(there) && access(EncodeName(there).constData(), W_OK | X_OK) == 0;
+    }
     try {
         const SafeFile trial(path + kViewerProgram, {.follow_link = false});
         return true;
@@ -520,10 +572,28 @@ InstallOutcome Install(const QString& source_folder, const Installation& install
         places << TavusPlace{source_folder + name, TavusPlace::Kind::File};
     GuardPlaces(places);
     TidyLeftOverWrites();
-    // This folder's delivery went here in part already: what is gone from it was moved by that Setup.
+    // This folder's delivery went here in part already: what is gone from it was moved by that Setup. One
+    // whose installation step had ended moved all of it: a delivery here now is a new one.
     const auto started = FindStartedSetup(source_folder);
-    Mover mover(source_folder, installation,
-                started && started->installation.InstallPath == installation.InstallPath);
+    const bool started_here =
+        started && !started->installed && started->installation.InstallPath == installation.InstallPath;
+    // Noted before any folder is made, so that a Setup started again after a stop knows those that this one
+    // made on the way for Setup's, and not for the user's.
+    SetupNote note{{installation, LanguageTable().name}, {}};
+    if (const auto earlier = ReadSetupNote(source_folder);
+        earlier && earlier->setup.installation.InstallPath == installation.InstallPath) {
+        note.made_folders = earlier->made_folders;
+    }
+    for (const QString& folder : MissingFolders(installation.InstallPath)) {
+        if (!note.made_folders.contains(folder)) note.made_folders << folder;
+    }
+    bool noted = false;
+    try {
+        noted = WriteSetupNote(source_folder, note);
+    } catch (const FileError&) {
+        // from a folder that may not be written, nothing is moved but copied
+    }
+    Mover mover(source_folder, installation, started_here, note.made_folders);
     QStringList& failed = mover.Outcome().failed;
     try {
         mover.Prepare();
@@ -541,11 +611,6 @@ InstallOutcome Install(const QString& source_folder, const Installation& install
         }
     };
     record([&] { mover.Record(); });
-    try {
-        WriteStartedSetup(source_folder, installation);
-    } catch (const FileError&) {
-        // from a folder that may not be written, nothing is moved but copied
-    }
     DeleteFirstStartMarker();
     const QList<Move> moves = PlanMoves(source_folder, installation);
     int done = 0;
@@ -565,11 +630,20 @@ InstallOutcome Install(const QString& source_folder, const Installation& install
     if (!RegisterFolder(installation)) failed << RegistryFile();
     if (!RegisterVerbs(installation, InstalledMenu(installation))) failed << MimeAppsFile();
     record([&] { mover.Finish(); });
+    // What remains is the shortcuts: started again from here, Setup makes them.
+    if (noted && failed.isEmpty()) {
+        note.setup.installed = true;
+        try {
+            WriteSetupNote(source_folder, note);
+        } catch (const FileError&) {
+            KillFile(source_folder + kStartedSetupNote);
+        }
+    }
     return mover.Outcome();
 }
 
 void EndStartedSetup(const QString& source_folder) {
-    if (FindStartedSetup(source_folder)) KillFile(source_folder + kStartedSetupNote);
+    if (ReadSetupNote(source_folder)) KillFile(source_folder + kStartedSetupNote);
 }
 
 }  // namespace tavu

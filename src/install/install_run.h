@@ -11,8 +11,9 @@
 
 namespace tavu {
 
-// Makes the folder with its parents, and gives the path its slash. False for a folder that cannot hold an
-// installation.
+// Gives the path its slash. False for a folder that cannot hold an installation. Makes nothing: the folders
+// still missing are made by the installation, which counts them as Setup's, and a folder that is refused or
+// a Setup that is cancelled leaves none behind.
 bool CreatePath(QString& path);
 
 // Told how many of how many files have been handled.
@@ -31,12 +32,14 @@ struct InstallOutcome {
     bool stopped = false;
 };
 
-// What a Setup started from a folder noted there before it moved anything: where it installs and in which
-// language. The note goes when the installation is complete, so that where it is still there, a Setup
-// started again from that folder finishes what the first began.
+// What a Setup started from a folder noted there before it made or moved anything: where it installs, in
+// which language, and the folders that it made on the way. The note goes when the whole Setup has ended, so
+// that where it is still there, a Setup started again from that folder finishes what the first began.
 struct StartedSetup {
     Installation installation;
     QString language;
+    // Its installation step had ended: what remains is the shortcuts.
+    bool installed = false;
 };
 // Nothing where no Setup from this folder left an installation unfinished.
 std::optional<StartedSetup> FindStartedSetup(const QString& source_folder);

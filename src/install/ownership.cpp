@@ -24,6 +24,7 @@ const QString kAsideWord = QStringLiteral("ASIDE");
 const QString kFoundWord = QStringLiteral("FOUND");
 const QString kLauncherWord = QStringLiteral("LAUNCHER");
 const QString kFolderWord = QStringLiteral("FOLDER");
+const QString kMadeWord = QStringLiteral("MADE");
 const QString kUnfinishedWord = QStringLiteral("UNFINISHED");
 // Written where the folders outside the installation folder were looked at.
 const QString kOutsideWord = QStringLiteral("OUTSIDE");
@@ -117,6 +118,8 @@ Ownership ReadOwnership(const QString& install_path) {
             ownership.launchers << path;
         } else if (kind == kFolderWord) {
             ownership.users_folders << path;
+        } else if (kind == kMadeWord) {
+            ownership.made_folders << path;
         } else if (kind == kOutsideWord) {
             ownership.outside_known = true;
         } else if (kind == kUnfinishedWord) {
@@ -139,6 +142,7 @@ void WriteOwnership(const QString& install_path, const Ownership& ownership) {
     for (const QString& file : ownership.found) add(file, kFoundWord);
     for (const QString& launcher : ownership.launchers) add(launcher, kLauncherWord);
     for (const QString& folder : ownership.users_folders) add(folder, kFolderWord);
+    for (const QString& folder : ownership.made_folders) add(folder, kMadeWord);
     if (ownership.outside_known) add({}, kOutsideWord);
     if (ownership.unfinished) add({}, kUnfinishedWord);
     if (!ownership.known) add({}, kUnseenWord);

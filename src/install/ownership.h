@@ -5,7 +5,9 @@
 // paths that are Tavu's from the installation on, since Setup keeps aside whatever of the user's was there.
 //
 // Before it makes any folder, Setup records which of Tavu's folders were the user's, and that it has not yet
-// looked at the work folders; until it has, nothing else in the folder is Tavu's.
+// looked at the work folders; until it has, nothing else in the folder is Tavu's. The folders that it makes
+// on the way to the installation folder cannot hold the record before they are there: it notes them beside
+// itself first, so that a Setup started again from there takes them for its own.
 //
 // Places and links: Tavu's places, in the installation folder and outside it, are listed once, by
 // TavusPlaces (services/installation.h), since every program reaches them and not only Setup and the
@@ -46,8 +48,11 @@ struct Ownership {
     QStringList found;
     QStringList launchers;  // whole paths of the shortcuts that Setup ordered
     // Of Tavu's folders, those that were there before Setup, below the folder and with their slash; those
-    // outside it as whole paths.
+    // outside it, and the installation folder itself, as whole paths.
     QStringList users_folders;
+    // The folders on the way to the installation folder that Setup made, the folder itself among them, as
+    // whole paths with their slash: they go once they are empty. One that was there before is not among them.
+    QStringList made_folders;
     // Set where Setup looked at the folders outside the installation folder before it made any.
     bool outside_known = false;
     // Set while a Setup has not yet ended: a delivered file that is gone from the source was moved by it.

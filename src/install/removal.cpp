@@ -1,5 +1,7 @@
 #include "install/removal.h"
 
+#include <algorithm>
+
 #include "install/delivery.h"
 #include "platform/file_list.h"
 #include "platform/files.h"
@@ -66,7 +68,13 @@ RemovalOutcome DeleteInstallation(const Installation& installation, const Owners
 
 bool DeleteRecord(const Installation& installation, const Ownership& ownership) {
     if (ownership.recorded && !KillFile(installation.InstallPath + kInstalledFilesList)) return false;
-    RemoveFolder(WithoutSlash(installation.InstallPath));
+    // The folder goes once it is empty, unless it was there before Setup; so do the folders that Setup made
+    // on the way to it, and no other.
+    if (!ownership.users_folders.contains(installation.InstallPath))
+        RemoveFolder(WithoutSlash(installation.InstallPath));
+    QStringList made = ownership.made_folders;
+    std::ranges::sort(made, std::ranges::greater(), &QString::size);
+    for (const QString& folder : made) RemoveFolder(WithoutSlash(folder));
     return true;
 }
 

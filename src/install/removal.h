@@ -17,7 +17,8 @@ struct RemovalOutcome {
 // subfolders only Tavu's own are entered, and no link is followed or deleted. The record stays, so that an
 // uninstaller that is stopped and run again still knows what is Tavu's, also outside the folder.
 RemovalOutcome DeleteInstallation(const Installation& installation, const Ownership& ownership);
-// Last of all, the record, and the folder when that leaves it empty. False when the record stays.
+// Last of all, the record, and the folder when that leaves it empty, unless it was the user's before Setup,
+// then the empty folders that Setup made on the way to it. False when the record stays.
 bool DeleteRecord(const Installation& installation, const Ownership& ownership);
 
 }  // namespace tavu

@@ -67,6 +67,11 @@ public:
         connect(Command3, &QPushButton::clicked, this, &Form2::Command3_Click);
         connect(&Timer1, &QTimer::timeout, this, &Form2::Timer1_Timer);
         LoadSetupLanguage();
+        // Stopped after its installation step, it makes the shortcuts still to be made.
+        if (started_ && started_->installed) {
+            install_folder_ = started_->installation.InstallPath;
+            AskForShortcuts();
+        }
     }
 
     bool Failed() const { return !failed_.isEmpty(); }
@@ -208,6 +213,10 @@ private:
             unfinished_ << SetupStep::Shortcuts;
             return ShowOutcome();
         }
+        AskForShortcuts();
+    }
+
+    void AskForShortcuts() {
         Label7->setText(Tr(Text::SetupShortcutsPrompt) + ':');
         ShowPage(SetupStep::Shortcuts, Tr(Text::SetupShortcutsTitle), {Check1, Check2, Label7});
     }
@@ -326,7 +335,9 @@ void ShowDeliveryGone() {
 }  // namespace
 
 bool RunSetup(const QString& source_folder) {
-    const auto started = FindStartedSetup(source_folder);
+    auto started = FindStartedSetup(source_folder);
+    // The archive unpacked here again after an installation: a new Setup.
+    if (started && started->installed && !DeliveryIsGone(source_folder)) started.reset();
     if (SetupLanguages(source_folder, started).isEmpty()) {
         if (DeliveryIsGone(source_folder)) {
             ShowDeliveryGone();

@@ -668,6 +668,64 @@ TEST_F(Installing, StoppedAtAnyStepAndRunAgainLosesNothingOfTheUsers) {
     }
 }
 
+// The folders that Setup made on the way to the installation folder, the folder itself among them, go with
+// the uninstaller once they are empty, also where a first Setup was stopped right after it had made them and
+// the second found them there. One that was there before is the user's and stays, empty or not.
+TEST_F(Installing, TheFoldersMadeOnTheWayGoAndThoseThatWereThereStay) {
+    const QString opt = InHome(".local/opt/");
+    const Installation below(opt + "Tavu");
+    const QString other_program = opt + "other/run";
+    const struct {
+        const char* name;
+        std::function<void()> before;
+        bool stopped;
+        bool opt_stays;
+        bool folder_stays;
+    } cases[] = {
+        {"none there", [] {}, false, false, false},
+        {"none there, stopped", [] {}, true, false, false},
+        {"the user's empty folder", [&] { MakeFolderTree(opt); }, false, true, false},
+        {"the user's empty folder, stopped", [&] { MakeFolderTree(opt); }, true, true, false},
+        {"the user's empty installation folder", [&] { MakeFolderTree(below.InstallPath); }, true, true,
+         true},
+        {"the user's folder with another program",
+         [&] {
+             MakeFolderTree(GetFolderOfPath(other_program));
+             WriteFile(other_program, "another program");
+         },
+         false, true, false},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        QDir(opt).removeRecursively();
+        Deliver();
+        test.before();
+        if (test.stopped) {
+            ChildProcess stopped([&] {
+                UseLanguage(ReadLanguage(source, "English"));
+                // The first is the note beside Setup, the second the first record.
+                const RenameHooked hook(StopAtRename(1));
+                Install(source, below, [](int, int) {});
+                std::_Exit(1);
+            });
+            ASSERT_EQ(stopped.Wait(), 0);
+            ASSERT_TRUE(FolderExists(below.InstallPath));
+            ASSERT_FALSE(NameIsTaken(below.InstallPath + kInstalledFilesList));
+        }
+        ASSERT_THAT(InstallInto(below), IsEmpty());
+        EXPECT_THAT(Uninstall(RegisteredInstallation()).stayed, IsEmpty());
+        EXPECT_EQ(NameIsTaken(WithoutSlash(opt)), test.opt_stays);
+        EXPECT_EQ(NameIsTaken(WithoutSlash(below.InstallPath)), test.folder_stays);
+        if (test.folder_stays) {
+            EXPECT_THAT(FilesBelow(below.InstallPath), IsEmpty());
+        }
+        if (test.opt_stays) {
+            EXPECT_THAT(FilesBelow(opt), testing::AnyOf(IsEmpty(), ElementsAre("other/run")));
+        }
+    }
+    EXPECT_EQ(ReadFile(other_program), "another program");
+}
+
 // Without a rename that refuses a taken name, as on exFAT, Setup still keeps the user's files aside and never
 // replaces one. Where nothing of the user's can be moved out of a work folder, it stops, names the file, and
 // installs nothing, so that no program of Tavu's deletes it there.
@@ -912,38 +970,50 @@ TEST_F(Wizard, TellsOfAShortcutThatFailedAndKeepsTheUsersOwnEntry) {
     EXPECT_EQ(ReadFile(MenuFolder() + "Tavu_1.desktop"), own_entry);
 }
 
-// Stopped after it had moved one language file, or both, or before it made the shortcuts, Setup started again
-// from the same folder offers both languages, the one chosen first chosen again, and the folder it was
-// installing into; it then finishes the installation in that language. Once it has finished, the folder holds
-// no delivery: started again, it says that the archive must be unpacked again, in the installation's
-// language.
+// Stopped after it had moved one language file, or both, or the whole delivery, Setup started again from the
+// same folder offers both languages, the one chosen first chosen again, and the folder it was installing
+// into; it then finishes the installation in that language. Stopped after its installation step, it asks
+// only for the shortcuts, and makes them in that language. Once it has finished, the folder holds no
+// delivery: started again, it says that the archive must be unpacked again, in the installation's language.
 TEST_F(Wizard, StoppedAndStartedAgainFromTheSameFolderFinishesInTheLanguageChosenFirst) {
-    const std::optional<int> languages_moved[] = {1, 2, std::nullopt};
-    for (const auto moved : languages_moved) {
-        SCOPED_TRACE(moved.value_or(0));
-        const Installation folder(InHome(QString("folder %1").arg(moved.value_or(0))));
+    const qsizetype delivered = DeliveredFiles().size();
+    const struct {
+        const char* name;
+        qsizetype stop_after;  // files handled; none for a stop after the installation step
+    } stops[] = {{"one language moved", delivered + 1},
+                 {"both languages moved", delivered + 2},
+                 {"everything moved", -1},
+                 {"installed", 0}};
+    for (const auto& stop : stops) {
+        SCOPED_TRACE(stop.name);
+        const Installation folder(InHome(QString("folder %1").arg(stop.name)));
         Deliver();
         ChildProcess stopped([&] {
             UseLanguage(ReadLanguage(source, "Nederlands"));
-            const auto stop_after = DeliveredFiles().size() + moved.value_or(0);
-            Install(source, folder, [&](int done, int /*count*/) {
-                if (moved && done == stop_after) std::_Exit(0);
+            Install(source, folder, [&](int done, int count) {
+                if (done == (stop.stop_after < 0 ? count : stop.stop_after)) std::_Exit(0);
             });
-            std::_Exit(moved ? 1 : 0);
+            std::_Exit(stop.stop_after == 0 ? 0 : 1);
         });
         ASSERT_EQ(stopped.Wait(), 0);
-        ASSERT_EQ(ListLanguages(source).size(), 2 - moved.value_or(2));
+        ASSERT_EQ(ListLanguages(source).size(), stop.stop_after > 0 ? delivered + 2 - stop.stop_after : 0);
 
+        const bool installed = stop.stop_after == 0;
         user.In("Form2", [&](QWidget& wizard) {
             const auto& languages = Find<QComboBox>(wizard, "Combo1");
             EXPECT_EQ(languages.count(), 2);
             EXPECT_EQ(languages.currentText(), "Nederlands");
-            EXPECT_EQ(Title(wizard), "Welkom");
-            PressEnter(wizard);
-            EXPECT_EQ(Find<QLineEdit>(wizard, "Text1").text(), WithoutSlash(folder.InstallPath));
-            PressEnter(wizard);
-            EXPECT_TRUE(WaitUntil([&] { return Find<QCheckBox>(wizard, "Check1").isVisible(); }));
-            for (const char* box : {"Check1", "Check2"}) Find<QCheckBox>(wizard, box).click();
+            if (installed) {
+                EXPECT_EQ(Title(wizard), Tr(Text::SetupShortcutsTitle));
+                EXPECT_TRUE(Find<QCheckBox>(wizard, "Check1").isVisible());
+            } else {
+                EXPECT_EQ(Title(wizard), "Welkom");
+                PressEnter(wizard);
+                EXPECT_EQ(Find<QLineEdit>(wizard, "Text1").text(), WithoutSlash(folder.InstallPath));
+                PressEnter(wizard);
+                EXPECT_TRUE(WaitUntil([&] { return Find<QCheckBox>(wizard, "Check1").isVisible(); }));
+                for (const char* box : {"Check1", "Check2"}) Find<QCheckBox>(wizard, box).click();
+            }
             PressEnter(wizard);
             EXPECT_EQ(Title(wizard), "Voltooid");
             PressEnter(wizard);
@@ -954,6 +1024,12 @@ TEST_F(Wizard, StoppedAndStartedAgainFromTheSameFolderFinishesInTheLanguageChose
         EXPECT_THAT(ListLanguages(folder.LanguageFolder), ElementsAre("English", "Nederlands"));
         for (const QString& file : DeliveredFiles())
             EXPECT_THAT(ReadOwnership(folder.InstallPath).installed, Contains(file));
+        EXPECT_EQ(RegisteredInstallation()->InstallPath, folder.InstallPath);
+        if (installed) {
+            EXPECT_EQ(GetShellLinkInfo(DesktopShortcutFile()).value().target, folder.InstallPath + "Tavu");
+            EXPECT_THAT(FilesBelow(MenuFolder()),
+                        UnorderedElementsAre("Tavu.desktop", "Tavu verwijderen.desktop"));
+        }
     }
     user.Reads("Pak het archief opnieuw uit");
     EXPECT_FALSE(RunSetup(source));
@@ -974,6 +1050,8 @@ TEST_F(Wizard, CancellingAsksFirstAndMovesNothing) {
     EXPECT_TRUE(RunSetup(source));
     EXPECT_TRUE(FileStampsBelow(source) == delivered);
     EXPECT_FALSE(RegisteredInstallation());
+    // Nor is the folder made that it was about to install into.
+    EXPECT_FALSE(NameIsTaken(HomeFolder() + ".local/opt"));
 }
 
 }  // namespace
