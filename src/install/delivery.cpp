@@ -46,23 +46,42 @@ QString SystemFolder() { return WithSlash(GetSystemPath("SYSTEM", FolderKeywords
 
 QString UninstallerNoteFile() { return SystemFolder() + kUninstallerProgram + ".dat"; }
 
-void WriteUninstallerNote(const Installation& installation) {
+void WriteUninstallerNote(const Installation& installation, const QStringList& kept_outside) {
     RecordFile note(ProductHeader(), FileKey(), RecordFile::Layout::Append);
     note.Add(kAppendIndex, {.values = {Literal(installation.InstallPath)}});
+    for (const QString& kept : kept_outside) note.Add(kAppendIndex, {.values = {Literal(kept)}});
     WriteFile(UninstallerNoteFile(), note.Serialize(), {.follow_link = false});
 }
 
-std::optional<Installation> ReadUninstallerNote() {
+namespace {
+
+// The first is the installation folder, the others the files kept outside it.
+QStringList ReadNote() {
     const QString path = UninstallerNoteFile();
-    if (IsLink(path) || !IsOwnRecordFile(path)) return std::nullopt;
+    if (IsLink(path) || !IsOwnRecordFile(path)) return {};
+    QStringList paths;
     try {
-        const QList<Record> records = RecordFile::Parse(ReadFile(path)).Records(kAppendIndex);
-        const QString folder = records.isEmpty() ? QString() : records.first().Column(1).Text();
-        if (folder.startsWith('/')) return Installation(folder);
+        for (const Record& record : RecordFile::Parse(ReadFile(path)).Records(kAppendIndex)) {
+            const QString noted = record.Column(1).Text();
+            if (!noted.startsWith('/')) return {};
+            paths << noted;
+        }
     } catch (const StoreError&) {
+        return {};
     } catch (const FileError&) {
+        return {};
     }
-    return std::nullopt;
+    return paths;
 }
+
+}  // namespace
+
+std::optional<Installation> ReadUninstallerNote() {
+    const QStringList paths = ReadNote();
+    if (paths.isEmpty()) return std::nullopt;
+    return Installation(paths.first());
+}
+
+QStringList ReadKeptOutside() { return ReadNote().mid(1); }
 
 }  // namespace tavu

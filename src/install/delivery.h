@@ -34,10 +34,12 @@ QString SystemFolder();
 // Beside the uninstaller, the installation folder that it removes: so the uninstaller finds its installation
 // also where the registry could not be written, or has been lost.
 QString UninstallerNoteFile();
-// Throws FileError.
-void WriteUninstallerNote(const Installation& installation);
+// Throws FileError. Once the record has gone, the note also names the user's files outside the folder that
+// Setup had kept aside, so that an uninstaller stopped after that still names them.
+void WriteUninstallerNote(const Installation& installation, const QStringList& kept_outside = {});
 // Nothing where the note is missing, damaged, a link or not Tavu's.
 std::optional<Installation> ReadUninstallerNote();
+QStringList ReadKeptOutside();
 
 // The entry in the list of installed programs.
 inline const QString kUninstallKey =

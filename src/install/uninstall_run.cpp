@@ -169,8 +169,12 @@ QList<UninstallStep> UninstallSteps(const std::optional<Installation>& installat
     }
     steps << UninstallStep{
         "Shortcuts", [=](UninstallOutcome& outcome) {
-            if (outcome.not_given_back.isEmpty())
-                outcome.Add(DeleteShortcuts(installation, *ownership, UninstallerShortcut::Keep));
+            if (!outcome.not_given_back.isEmpty()) return;
+            outcome.Add(DeleteShortcuts(installation, *ownership, UninstallerShortcut::Keep));
+            // Where an earlier run was stopped once the record had gone.
+            for (const QString& kept : ReadKeptOutside()) {
+                if (NameIsTaken(kept)) outcome.kept << kept;
+            }
         }};
     if (installation) {
         steps << UninstallStep{"Files", [=](UninstallOutcome& outcome) {
@@ -199,7 +203,18 @@ QList<UninstallStep> UninstallSteps(const std::optional<Installation>& installat
                            }};
     if (installation) {
         steps << UninstallStep{"Record", [=](UninstallOutcome& outcome) {
-                                   if (outcome.Finished() && !DeleteRecord(*installation, *ownership))
+                                   if (!outcome.Finished()) return;
+                                   // A run stopped from here on still names what the record held.
+                                   QStringList kept_outside;
+                                   for (const KeptAside& kept : ownership->kept_aside) {
+                                       if (kept.aside.startsWith('/')) kept_outside << kept.aside;
+                                   }
+                                   try {
+                                       WriteUninstallerNote(*installation, kept_outside);
+                                   } catch (const FileError&) {
+                                       // then only the folder's files are named
+                                   }
+                                   if (!DeleteRecord(*installation, *ownership))
                                        outcome.stayed << installation->InstallPath + kInstalledFilesList;
                                }};
     }

@@ -120,12 +120,12 @@ bool IsMimeCache(const QString& name) {
     return kMimeCaches.contains(name.endsWith(".new") ? name.chopped(4) : name);
 }
 
-// Whether the database was made after the package, if there is one. The cache is written last but one, after
-// what it is made of.
-bool MimeCacheHolds(const QString& package) {
-    const auto written = StampOf(package);
+// Whether the database was made after the last package came or went. The cache is written last but one,
+// after what it is made of.
+bool MimeCacheIsCurrent() {
+    const auto packages = StampOf(MimeDatabase() + "packages");
     const auto cache = StampOf(MimeDatabase() + "mime.cache");
-    return !written || (cache && cache->modified_ns >= written->modified_ns);
+    return !packages || (cache && cache->modified_ns >= packages->modified_ns);
 }
 
 // The database once it defines no type: its caches and the empty folders of the types, but nothing else.
@@ -162,12 +162,12 @@ void DefineMimeType(const RegistryTree& registry, const MimeType& type) {
 
     const QString description = FileTypeOf(registry, type.extension);
     const QString package = MimeDatabase() + "packages/" + file_name + ".xml";
-    // Also where a rebuild was stopped, or failed, after the package was written: then nothing else would
-    // ever make the desktop see the type.
+    // Also where a rebuild was stopped, or failed, after the package was written or deleted: then nothing
+    // else would ever make the desktop see the change.
     if (UpdateFile(package, description.isEmpty() ? QByteArray() : MimePackage(type, description)) ||
-        !MimeCacheHolds(package)) {
+        !MimeCacheIsCurrent()) {
         RebuildMimeCache();
-        if (!MimeCacheHolds(package)) throw FileError(MimeDatabase() + "mime.cache", EIO);
+        if (!MimeCacheIsCurrent()) throw FileError(MimeDatabase() + "mime.cache", EIO);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "install/shortcuts.h"
 #include "install/uninstall_run.h"
 #include "install/uninstaller_window.h"
+#include "platform/desktop_mirror.h"
 #include "platform/locks.h"
 #include "platform/mime_apps.h"
 #include "platform/paths.h"
@@ -439,6 +440,29 @@ TEST_P(Unregistered, FindsTheInstallationByWhatSetupLeft) {
 // An uninstaller that is stopped before or after any of its steps, or by a full disk inside one, and then run
 // again from its menu entry: the second run finishes, and leaves nothing of Tavu's and everything of the
 // user's.
+// Stopped once the record had gone, the uninstaller run again still names what of the user's Setup had kept
+// aside outside the folder.
+TEST_F(Uninstaller, StoppedAfterTheRecordStillNamesWhatSetupKeptAsideOutside) {
+    const QString icon = MimeTypeFiles().last();
+    MakeFolderTree(GetFolderOfPath(icon));
+    WriteFile(icon, "<svg>mine</svg>");
+    InstallInto(at);
+    const QString aside = GetFolderOfPath(icon) + "application-x-tavu_1.svg";
+    ASSERT_EQ(ReadFile(aside), "<svg>mine</svg>");
+    ChildProcess stopped([&] {
+        LeaveFileErrorsToCallers();
+        UninstallOutcome outcome;
+        for (const UninstallStep& step : UninstallSteps(InstallationToRemove())) {
+            step.run(outcome);
+            if (QString(step.name) == "Record") std::_Exit(0);
+        }
+        std::_Exit(1);
+    });
+    ASSERT_EQ(stopped.Wait(), 0);
+    ASSERT_FALSE(NameIsTaken(at.InstallPath + kInstalledFilesList));
+    EXPECT_THAT(Uninstall(InstallationToRemove()).kept, testing::Contains(aside));
+}
+
 struct Stop {
     const char* name;
     int steps_done;

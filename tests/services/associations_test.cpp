@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "platform/desktop_mirror.h"
 #include "platform/file_list.h"
 #include "platform/files.h"
 #include "platform/process.h"
@@ -94,6 +95,26 @@ TEST_F(Associations, TheDesktopLearnsTheCollectionTypeAlsoAfterARebuildThatWasSt
 
     AddTemplateVerb(at, "Small");
     EXPECT_EQ(MimeTypeOfFile(file), kCollection);
+}
+
+// Where the database cannot be made anew once the type has gone, that is a failure, and the uninstaller run
+// again makes it up.
+TEST_F(Associations, ADatabaseThatStillHoldsTheGoneCollectionTypeIsAFailure) {
+    InitialiseSystem(at);
+    const QString file = InHome("my photos/holiday.tavu");
+    WriteFile(file, "text");
+    ASSERT_EQ(MimeTypeOfFile(file), kCollection);
+    const auto unregister = [] {
+        RegistryBatch batch;
+        UnregisterFileTypes();
+        return batch.Commit();
+    };
+    {
+        const FakeProgram database("update-mime-database");
+        EXPECT_FALSE(unregister());
+    }
+    ForgetMimeTypes();
+    EXPECT_NE(MimeTypeOfFile(file), kCollection);
 }
 
 TEST_F(Associations, AnyTemplateNameAndFolderReachTheProgramExactly) {
