@@ -129,22 +129,17 @@ std::pair<double, double> MedianSecondsOfEach(const std::function<void()>& one,
 // The library as fast as it goes: with all the bytes at hand, so that it takes its quicker way through the
 // scan, into the pixels that Tavu asks of it. Tavu checks every code, which may cost up to 5 % more.
 QImage ByTheLibrary(const QByteArray& jpeg) {
-    jpeg_decompress_struct decoder{};
-    jpeg_error_mgr errors{};
-    decoder.err = jpeg_std_error(&errors);
-    jpeg_create_decompress(&decoder);
-    jpeg_mem_src(&decoder, reinterpret_cast<const uchar*>(jpeg.constData()), jpeg.size());
-    jpeg_read_header(&decoder, TRUE);
-    decoder.out_color_space = kPictureColourSpace;
-    jpeg_start_decompress(&decoder);
-    QImage picture(static_cast<int>(decoder.output_width), static_cast<int>(decoder.output_height),
-                   QImage::Format_RGB32);
-    while (decoder.output_scanline < decoder.output_height) {
-        JSAMPROW row = picture.scanLine(static_cast<int>(decoder.output_scanline));
-        jpeg_read_scanlines(&decoder, &row, 1);
-    }
-    jpeg_finish_decompress(&decoder);
-    jpeg_destroy_decompress(&decoder);
+    QImage picture;
+    DecodeByTheLibrary(
+        jpeg,
+        [&](const jpeg_decompress_struct& decoder) {
+            if (picture.isNull()) {
+                picture = QImage(static_cast<int>(decoder.output_width),
+                                 static_cast<int>(decoder.output_height), QImage::Format_RGB32);
+            }
+            return picture.scanLine(static_cast<int>(decoder.output_scanline));
+        },
+        kPictureColourSpace);
     return picture;
 }
 

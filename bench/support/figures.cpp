@@ -27,24 +27,31 @@ void Print(const QString& what, double figure, const char* relation, double boun
 
 // With the library's defaults, at three bytes a pixel. Memory is taken only when none is given.
 void Decode(const QByteArray& jpeg, std::unique_ptr<uchar[]>& pixels) {
+    DecodeByTheLibrary(jpeg, [&](const jpeg_decompress_struct& decoder) {
+        const size_t stride = size_t{decoder.output_width} * decoder.output_components;
+        if (!pixels) pixels = std::make_unique_for_overwrite<uchar[]>(stride * decoder.output_height);
+        return &pixels[stride * decoder.output_scanline];
+    });
+}
+
+}  // namespace
+
+void DecodeByTheLibrary(const QByteArray& jpeg, const RowsOf& rows, J_COLOR_SPACE colour_space) {
     jpeg_decompress_struct decoder{};
     jpeg_error_mgr errors{};
     decoder.err = jpeg_std_error(&errors);
     jpeg_create_decompress(&decoder);
     jpeg_mem_src(&decoder, reinterpret_cast<const uchar*>(jpeg.constData()), jpeg.size());
     jpeg_read_header(&decoder, TRUE);
+    if (colour_space != JCS_UNKNOWN) decoder.out_color_space = colour_space;
     jpeg_start_decompress(&decoder);
-    const size_t stride = size_t{decoder.output_width} * decoder.output_components;
-    if (!pixels) pixels = std::make_unique_for_overwrite<uchar[]>(stride * decoder.output_height);
     while (decoder.output_scanline < decoder.output_height) {
-        uchar* row = &pixels[stride * decoder.output_scanline];
+        JSAMPROW row = rows(decoder);
         jpeg_read_scanlines(&decoder, &row, 1);
     }
     jpeg_finish_decompress(&decoder);
     jpeg_destroy_decompress(&decoder);
 }
-
-}  // namespace
 
 double Seconds(const std::function<void()>& work) {
     QElapsedTimer timer;
